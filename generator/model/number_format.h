@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace varnock {
+
+// R(v): nearest integer, ties to even, as every generator Part rounds.
+double R(double v);
+
+// Int(v): the floor, never a truncating cast.
+double Int(double v);
+
+// The general number format of every generator file and message: up to 15 significant digits,
+// a leading blank when the value is not negative, no zero before the decimal point (".5",
+// "-.25"), and the exponent form ("1E+15", "1.5E-05") for very large and very small values.
+std::string formatNumber(double v);
+
+// The same text without the leading blank.
+std::string formatNumberTrimmed(double v);
+
+} // namespace varnock

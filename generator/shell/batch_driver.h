@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace varnock {
+
+// `varnock --batch [--project NAME] [--workdir DIR] OP...` without a window. args are the
+// arguments after the program name. Status-line texts go to out, one a line; diagnostics-list
+// lines go to err. Returns 0 when the operations completed, 1 when one failed, 2 for a bad
+// command line.
+int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// True when the command line asks for batch mode.
+bool isBatchCommandLine(const std::vector<std::string>& args);
+
+} // namespace varnock
