@@ -1,19 +1,109 @@
 #pragma once
 
+#include "generator/model/lod8_cell_list.h"
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace varnock {
 
-// The map point store: parallel arrays indexed 0 to C, C being the memory setting.
+struct PaletteEntry {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const PaletteEntry&) const = default;
+};
+
+// The six values a map file keeps beside the arrays.
+struct StoreVariables {
+    std::int32_t lastIndex = 0;      // N
+    std::int32_t readInCount = 0;    // N right after read-in; fill points lie above it
+    std::int32_t lod8CellCount = 0;  // count of the LOD8 cell list
+    std::uint8_t noVtpColour = 251;
+    std::uint8_t stopPointColour = 252;
+    std::int32_t vtpPointCount = 0;
+};
+
+// The map point store: parallel arrays indexed 0 to C, C being the memory setting. Entries 1 to
+// N (`lastIndex`) are runs of point entries, each run ended by a separator entry (`n8x` = -1);
+// entry 0 is a placeholder that reads as a separator. The arrays are public and plain so that
+// read-in, the LOD13 analysis, the writers and the map files can index them directly; every
+// index from 0 to capacity() is valid in every array.
 class MapPointStore {
 public:
+    static constexpr std::int16_t kSeparatorMark = -1;
+
     explicit MapPointStore(int capacity = 100000) { reallocate(capacity); }
 
     int capacity() const { return capacity_; }
 
     // Gives every array the indexes 0 to c. Discards the contents, even when c is unchanged;
-    // callers that must keep the store on an unchanged setting compare first.
-    void reallocate(int c) { capacity_ = c; }
+    // callers that must keep the store on an unchanged setting compare first. A negative c is
+    // taken as 0 so that entry 0 always exists.
+    void reallocate(int c);
+
+    // The memory setting as read-in applies it: reallocates (and so discards everything) only
+    // when c differs from the current capacity. Returns whether it did.
+    bool applyMemorySetting(int c);
+
+    // Whether i is an index of the arrays.
+    bool holds(int i) const { return i >= 0 && i <= capacity_; }
+    bool isSeparator(int i) const { return n8x[static_cast<std::size_t>(i)] == kSeparatorMark; }
+
+    // Entry 0: longitude 11000, latitude 10, in the separator form.
+    void setPlaceholder();
+
+    // Fills n8x ... py of entry i from its longitude and latitude: the grid cells for a point, the
+    // separator form for an entry whose longitude is above 1000 (n8x -1, n8y the longitude value,
+    // n13x the latitude value, n13y -1, x13 and y13 255; px and py stay as they are).
+    void computeCells(int i);
+
+    // Append at N + 1 and advance N. They return false, writing nothing, when N already is the
+    // last index of the arrays; callers then show the memory message.
+    bool appendPoint(double lon, double lat, std::int16_t pointType);
+    // `lonValue` is 11000 + elevation for an LWM polygon, 11000 for a VTP line.
+    bool appendSeparator(double lonValue, std::int16_t colour);
+
+    // Resets every field of entry i to the freshly allocated state (zeros, empty optionals).
+    void clearEntry(int i);
+    // Copies every field of entry `from` onto entry `to`.
+    void copyEntry(int from, int to);
+    // Read-in starts with a cleared `type` array even when the store is kept.
+    void clearTypes();
+
+    StoreVariables variables() const;
+    // Takes the counts back from a map file. Refuses (returns false, changing nothing) values
+    // that would make later loops run past the arrays.
+    bool restoreVariables(const StoreVariables& v);
+
+    // The arrays, named as in the map files.
+    std::vector<double> longitude;
+    std::vector<double> latitude;
+    std::vector<std::int16_t> n8x;
+    std::vector<std::int16_t> n8y;
+    std::vector<std::int16_t> n13x;
+    std::vector<std::int16_t> n13y;
+    std::vector<std::uint8_t> x13;
+    std::vector<std::uint8_t> y13;
+    std::vector<std::int32_t> grp13;
+    std::vector<std::int16_t> px;
+    std::vector<std::int16_t> py;
+    std::vector<std::optional<double>> fill_right;
+    std::vector<std::int16_t> type;
+    std::vector<std::optional<double>> tag;
+
+    int lastIndex = 0;   // N: entries 1 to N are meaningful
+    int readInCount = 0; // N right after read-in
+    int vtpPointCount = 0;
+
+    Lod8CellList n8;
+    std::array<PaletteEntry, 256> palette{};
+
+    int selectedPoint = 0; // the main window's INDEX box
+    int polygonStart = 0;  // separator entry that begins the selected point's polygon, 0 if none
 
 private:
     int capacity_ = 0;

@@ -1,0 +1,169 @@
+#include "generator/model/map_point_store.h"
+
+#include "generator/model/number_format.h"
+#include "generator/model/terrain_grid.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace varnock {
+
+namespace {
+
+// Separator entries carry 11000 + elevation and a colour index in 16-bit fields; a value out of
+// range is held at the nearest end instead of wrapping into something that means else.
+std::int16_t toInt16(double v) {
+    constexpr double lo = std::numeric_limits<std::int16_t>::min();
+    constexpr double hi = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(std::clamp(R(v), lo, hi));
+}
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+} // namespace
+
+void MapPointStore::reallocate(int c) {
+    capacity_ = std::max(c, 0);
+    const std::size_t n = at(capacity_) + 1;
+    // assign() rather than resize(): a reallocation never keeps old contents.
+    longitude.assign(n, 0.0);
+    latitude.assign(n, 0.0);
+    n8x.assign(n, 0);
+    n8y.assign(n, 0);
+    n13x.assign(n, 0);
+    n13y.assign(n, 0);
+    x13.assign(n, 0);
+    y13.assign(n, 0);
+    grp13.assign(n, 0);
+    px.assign(n, 0);
+    py.assign(n, 0);
+    fill_right.assign(n, std::nullopt);
+    type.assign(n, 0);
+    tag.assign(n, std::nullopt);
+    lastIndex = 0;
+    readInCount = 0;
+    vtpPointCount = 0;
+    n8.clear();
+    selectedPoint = 0;
+    polygonStart = 0;
+    setPlaceholder();
+}
+
+bool MapPointStore::applyMemorySetting(int c) {
+    if (std::max(c, 0) == capacity_)
+        return false;
+    reallocate(c);
+    return true;
+}
+
+void MapPointStore::setPlaceholder() {
+    longitude[0] = 11000;
+    latitude[0] = 10;
+    computeCells(0);
+}
+
+void MapPointStore::computeCells(int i) {
+    const std::size_t k = at(i);
+    if (longitude[k] > 1000) {
+        n8x[k] = kSeparatorMark;
+        n8y[k] = toInt16(longitude[k]);
+        n13x[k] = toInt16(latitude[k]);
+        n13y[k] = -1;
+        x13[k] = 255;
+        y13[k] = 255;
+        return;
+    }
+    const CellPosition c = cellsAt(longitude[k], latitude[k]);
+    n8x[k] = c.n8x;
+    n8y[k] = c.n8y;
+    n13x[k] = c.n13x;
+    n13y[k] = c.n13y;
+    x13[k] = c.x13;
+    y13[k] = c.y13;
+    px[k] = c.px;
+    py[k] = c.py;
+}
+
+bool MapPointStore::appendPoint(double lon, double lat, std::int16_t pointType) {
+    if (lastIndex >= capacity_)
+        return false;
+    const int i = ++lastIndex;
+    clearEntry(i);
+    longitude[at(i)] = lon;
+    latitude[at(i)] = lat;
+    type[at(i)] = pointType;
+    computeCells(i);
+    return true;
+}
+
+bool MapPointStore::appendSeparator(double lonValue, std::int16_t colour) {
+    if (lastIndex >= capacity_)
+        return false;
+    const int i = ++lastIndex;
+    clearEntry(i);
+    longitude[at(i)] = lonValue;
+    latitude[at(i)] = colour;
+    type[at(i)] = colour;
+    fill_right[at(i)] = 0.0;
+    computeCells(i);
+    return true;
+}
+
+void MapPointStore::clearEntry(int i) {
+    const std::size_t k = at(i);
+    longitude[k] = 0;
+    latitude[k] = 0;
+    n8x[k] = 0;
+    n8y[k] = 0;
+    n13x[k] = 0;
+    n13y[k] = 0;
+    x13[k] = 0;
+    y13[k] = 0;
+    grp13[k] = 0;
+    px[k] = 0;
+    py[k] = 0;
+    fill_right[k].reset();
+    type[k] = 0;
+    tag[k].reset();
+}
+
+void MapPointStore::copyEntry(int from, int to) {
+    const std::size_t f = at(from);
+    const std::size_t t = at(to);
+    longitude[t] = longitude[f];
+    latitude[t] = latitude[f];
+    n8x[t] = n8x[f];
+    n8y[t] = n8y[f];
+    n13x[t] = n13x[f];
+    n13y[t] = n13y[f];
+    x13[t] = x13[f];
+    y13[t] = y13[f];
+    grp13[t] = grp13[f];
+    px[t] = px[f];
+    py[t] = py[f];
+    fill_right[t] = fill_right[f];
+    type[t] = type[f];
+    tag[t] = tag[f];
+}
+
+void MapPointStore::clearTypes() { std::fill(type.begin(), type.end(), 0); }
+
+StoreVariables MapPointStore::variables() const {
+    StoreVariables v;
+    v.lastIndex = lastIndex;
+    v.readInCount = readInCount;
+    v.lod8CellCount = n8.count();
+    v.vtpPointCount = vtpPointCount;
+    return v;
+}
+
+bool MapPointStore::restoreVariables(const StoreVariables& v) {
+    if (v.lastIndex < 0 || v.lastIndex > capacity_ || v.readInCount < 0 || v.readInCount > capacity_)
+        return false;
+    lastIndex = v.lastIndex;
+    readInCount = v.readInCount;
+    vtpPointCount = v.vtpPointCount;
+    return true;
+}
+
+} // namespace varnock
