@@ -84,10 +84,9 @@ void MapPointStore::computeCells(int i) {
     py[k] = c.py;
 }
 
-bool MapPointStore::appendPoint(double lon, double lat, std::int16_t pointType) {
-    if (lastIndex >= capacity_)
+bool MapPointStore::storePointAt(int i, double lon, double lat, std::int16_t pointType) {
+    if (!holds(i))
         return false;
-    const int i = ++lastIndex;
     clearEntry(i);
     longitude[at(i)] = lon;
     latitude[at(i)] = lat;
@@ -96,16 +95,29 @@ bool MapPointStore::appendPoint(double lon, double lat, std::int16_t pointType) 
     return true;
 }
 
-bool MapPointStore::appendSeparator(double lonValue, std::int16_t colour) {
-    if (lastIndex >= capacity_)
+bool MapPointStore::storeSeparatorAt(int i, double lonValue, std::int16_t colour) {
+    if (!holds(i))
         return false;
-    const int i = ++lastIndex;
     clearEntry(i);
     longitude[at(i)] = lonValue;
     latitude[at(i)] = colour;
     type[at(i)] = colour;
     fill_right[at(i)] = 0.0;
     computeCells(i);
+    return true;
+}
+
+bool MapPointStore::appendPoint(double lon, double lat, std::int16_t pointType) {
+    if (!storePointAt(lastIndex + 1, lon, lat, pointType))
+        return false;
+    ++lastIndex;
+    return true;
+}
+
+bool MapPointStore::appendSeparator(double lonValue, std::int16_t colour) {
+    if (!storeSeparatorAt(lastIndex + 1, lonValue, colour))
+        return false;
+    ++lastIndex;
     return true;
 }
 

@@ -61,10 +61,17 @@ public:
     // n13x the latitude value, n13y -1, x13 and y13 255; px and py stay as they are).
     void computeCells(int i);
 
-    // Append at N + 1 and advance N. They return false, writing nothing, when N already is the
+    // Write a whole entry at index i (other fields cleared, cells computed) without touching N,
+    // for the tracers, which store a candidate at the next free index and advance only when
+    // they keep it. They return false, writing nothing, when i is not an index of the arrays.
+    bool storePointAt(int i, double lon, double lat, std::int16_t pointType);
+    // `lonValue` is 11000 + elevation for an LWM polygon, 11000 for a VTP line; the latitude and
+    // `type` take the colour index.
+    bool storeSeparatorAt(int i, double lonValue, std::int16_t colour);
+
+    // The same at N + 1, advancing N. They return false, writing nothing, when N already is the
     // last index of the arrays; callers then show the memory message.
     bool appendPoint(double lon, double lat, std::int16_t pointType);
-    // `lonValue` is 11000 + elevation for an LWM polygon, 11000 for a VTP line.
     bool appendSeparator(double lonValue, std::int16_t colour);
 
     // Resets every field of entry i to the freshly allocated state (zeros, empty optionals).

@@ -82,6 +82,23 @@ TEST(MapPointStore, AppendingPastTheLastIndexFailsWithoutWriting) {
     EXPECT_EQ(s.type[2], 3);
 }
 
+TEST(MapPointStore, StoringAtAnIndexLeavesTheCountAlone) {
+    MapPointStore s(3);
+    ASSERT_TRUE(s.storePointAt(1, 10.25, 45.1, 7));
+    s.tag[1] = 2.0;
+    // A candidate that is not kept is overwritten by the next one at the same index.
+    ASSERT_TRUE(s.storePointAt(1, -3.7, -33.9, 8));
+    EXPECT_EQ(s.lastIndex, 0);
+    EXPECT_EQ(s.n8x[1], 376);
+    EXPECT_EQ(s.type[1], 8);
+    EXPECT_FALSE(s.tag[1].has_value());
+    ASSERT_TRUE(s.storeSeparatorAt(3, 11005, 8));
+    EXPECT_TRUE(s.isSeparator(3));
+    EXPECT_FALSE(s.storePointAt(4, 1, 1, 8));
+    EXPECT_FALSE(s.storeSeparatorAt(-1, 11000, 8));
+    EXPECT_TRUE(s.isSeparator(0));
+}
+
 TEST(MapPointStore, OptionalFieldsTellEmptyFromZero) {
     MapPointStore s(5);
     ASSERT_TRUE(s.appendPoint(1, 1, 3));
