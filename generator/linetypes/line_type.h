@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnock {
+
+// The current line type: the fields of the record parsed last. Tracing, the writers and the
+// panels all read it, so a field missing from a record keeps whatever the previous record said.
+struct LineType {
+    int type = 0;          // VTP texture number
+    bool land = false;     // anything but "water" in the second field
+    std::string target;    // "lwm", "vtp", "both" or "area"
+    int width = 0;
+    int height = 0;
+    int bridge = 0;
+    int layer = 0;         // 8-bit, 0 to 255
+    int smooth = 0;
+    int random = 0;
+    std::string comments;
+    // Set by asking a colour index's target: a bridge field above 1200 keeps every point of the
+    // line. Parsing a record leaves it alone.
+    bool bridgeNoReduction = false;
+};
+
+// A record cut at its commas. Field k (1 to 9) is present only when a comma ends it; the
+// comments are everything after the ninth comma, commas included, and empty without one.
+struct RecordFields {
+    std::array<std::optional<std::string>, 9> fields;
+    std::string comments;
+
+    const std::optional<std::string>& field(int k) const { return fields[k - 1]; }
+};
+
+RecordFields splitRecord(std::string_view record);
+
+// A field's text as a decimal real, rounded half to even and held to the int range. Text that
+// does not begin with a number counts as 0.
+int fieldInteger(std::string_view text);
+
+// Blanks off both ends.
+std::string_view trimBlanks(std::string_view text);
+
+// Applies every present field of the record to current.
+void parseRecord(std::string_view record, LineType& current);
+
+} // namespace varnock

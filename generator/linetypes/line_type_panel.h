@@ -1,0 +1,76 @@
+#pragma once
+
+#include "generator/linetypes/line_type_table.h"
+#include "generator/linetypes/polygon_records.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnock {
+
+class MapPointStore;
+class Reporter;
+
+// The ten boxes of the Line types panel, kept as the texts they show.
+struct LineTypeBoxes {
+    std::string type = "1045";
+    std::string waterLand = "water";
+    std::string target = "both";
+    std::string width = "100";
+    std::string height = "0";
+    std::string bridge = "3";
+    std::string layer = "100";
+    std::string smooth = "2";
+    std::string random = "10";
+    std::string comments = "road, tarmac, 10 meters wide";
+};
+
+// The panel's state: its boxes and the parameter list of ready-made records.
+struct LineTypePanel {
+    LineTypeBoxes boxes;
+    std::vector<std::string> parameters;
+    int selectedParameter = -1; // -1: none selected
+};
+
+// A record from the boxes, each field right-aligned in its column so that the records line up
+// in the parameter list.
+std::string buildRecord(const LineTypeBoxes& boxes);
+
+// Writes the ten fields of a parsed line type into the boxes.
+void showInBoxes(const LineType& lineType, LineTypeBoxes& boxes);
+
+// USE: a texture line of the catalogue puts its number into the type box; headings do nothing.
+void useCatalogueLine(std::string_view line, LineTypeBoxes& boxes);
+
+// Clicks on the water/land box and on the lwm/vtp box.
+void toggleWaterLand(LineTypeBoxes& boxes);
+void cycleTarget(LineTypeBoxes& boxes);
+
+// ADD and REMOVE on the parameter list.
+void addParameter(LineTypePanel& panel);
+void removeParameter(LineTypePanel& panel);
+
+// Double click on the parameter list: the selected line goes into the table. Returns the row
+// written.
+std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table,
+                                const MapPointStore& store, const RecordDestination& destination);
+
+// UPDATE POLYGON: the record from the boxes goes into the table, then every record is listed in
+// the diagnostics list.
+std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table,
+                                 const MapPointStore& store, const RecordDestination& destination,
+                                 Reporter& reporter);
+
+// Shows the line type of point i in the boxes: its polygon's record when it has one, else its
+// colour index's. (The Objects panel fills its assignment list from the same point.)
+void showPointLineType(const LineTypeTable& table, const MapPointStore& store, int i,
+                       LineType& current, LineTypeBoxes& boxes);
+
+// NEXT POLY (steps 1) and the main window's "++" (steps 10): selects the polygon `steps`
+// polygons on from the selected point and shows its line type in the boxes. Returns the
+// selected entry.
+int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps,
+                      LineType& current, LineTypeBoxes& boxes);
+
+} // namespace varnock

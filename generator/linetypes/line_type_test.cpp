@@ -1,0 +1,79 @@
+#include "generator/linetypes/line_type.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace varnock {
+namespace {
+
+TEST(ParseRecord, ReadsAllTenFieldsOfAFullRecord) {
+    LineType t;
+    parseRecord("1045,  water, both,  100,        0,  3,    100,    2,        10,    road, tarmac, "
+                "10 meters wide",
+                t);
+    EXPECT_EQ(t.type, 1045);
+    EXPECT_FALSE(t.land);
+    EXPECT_EQ(t.target, "both");
+    EXPECT_EQ(t.width, 100);
+    EXPECT_EQ(t.height, 0);
+    EXPECT_EQ(t.bridge, 3);
+    EXPECT_EQ(t.layer, 100);
+    EXPECT_EQ(t.smooth, 2);
+    EXPECT_EQ(t.random, 10);
+    EXPECT_EQ(t.comments, "road, tarmac, 10 meters wide"); // commas of the comment kept
+}
+
+TEST(ParseRecord, FieldsWithoutAClosingCommaKeepThePreviousValues) {
+    LineType t;
+    parseRecord("1158, water, vtp, 35, 7, 1300, 8, 1, 4, default road", t);
+    parseRecord("1045, land, area", t);
+    EXPECT_EQ(t.type, 1045);
+    EXPECT_TRUE(t.land);
+    EXPECT_EQ(t.target, "vtp");
+    EXPECT_EQ(t.width, 35);
+    EXPECT_EQ(t.height, 7);
+    EXPECT_EQ(t.bridge, 1300);
+    EXPECT_EQ(t.random, 4);
+    EXPECT_EQ(t.comments, "");
+}
+
+TEST(ParseRecord, OnlyTheExactWordWaterIsWater) {
+    struct Case {
+        const char* record;
+        bool land;
+    } cases[] = {
+        {"1,water,", false}, {"1,   water   ,", false}, {"1,Water,", true}, {"1,land,", true},
+        {"1,,", true},
+    };
+    for (const auto& c : cases) {
+        LineType t;
+        parseRecord(c.record, t);
+        EXPECT_EQ(t.land, c.land) << c.record;
+    }
+}
+
+TEST(FieldInteger, ReadsADecimalRealAndRoundsHalfToEven) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"100", 100},  {" 2.5 ", 2},   {"3.5", 4},     {"-2.5", -2},  {"+7", 7},
+        {".5", 0},     {"1.5", 2},     {"1e3", 1000},  {"12abc", 12}, {"abc", 0},
+        {"", 0},       {"-", 0},       {"0x10", 0},    {"1e", 1},     {"1e400", INT_MAX},
+        {"-1e400", INT_MIN}, {"99999999999", INT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParseRecord, LayerIsHeldToEightBits) {
+    LineType t;
+    parseRecord("1,water,both,1,1,1,300,1,1,x", t);
+    EXPECT_EQ(t.layer, 255);
+    parseRecord("1,water,both,1,1,1,-4,1,1,x", t);
+    EXPECT_EQ(t.layer, 0);
+}
+
+} // namespace
+} // namespace varnock
