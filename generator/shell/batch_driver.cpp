@@ -1,8 +1,12 @@
 #include "generator/shell/batch_driver.h"
 
-#include "generator/shell/info.h"
+#include "generator/shell/batch_operations.h"
+#include "generator/shell/generator_state.h"
+#include "generator/shell/load_settings.h"
+#include "generator/shell/stream_reporter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace varnock {
 
@@ -13,12 +17,14 @@ bool isBatchCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 struct BatchOptions {
-    std::string project;
-    std::string workdir;
+    std::optional<std::string> project;
+    std::optional<std::string> workdir;
     std::vector<std::string> ops;
 };
 
+// Reads the command line; every OP must be known before anything runs.
 bool parse(const std::vector<std::string>& args, BatchOptions& options, std::ostream& err) {
+    const auto& operations = batchOperations();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--batch")
@@ -31,6 +37,9 @@ bool parse(const std::vector<std::string>& args, BatchOptions& options, std::ost
             (a == "--project" ? options.project : options.workdir) = args[++i];
         } else if (a.rfind("--", 0) == 0) {
             err << "varnock: unknown option " << a << "\n";
+            return false;
+        } else if (operations.count(a) == 0) {
+            err << "varnock: unknown operation " << a << "\n";
             return false;
         } else {
             options.ops.push_back(a);
@@ -45,13 +54,26 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     BatchOptions options;
     if (!parse(args, options, err))
         return 2;
+
+    GeneratorState state;
+    StreamReporter reporter(out, err);
+    LoadTarget target{state.settings, state.lineTypes, state.lists, state.store};
+    // Missing defaults are no reason to stop: the program starts on its panel defaults then.
+    loadSettings(target, SettingsSource::Default, reporter);
+    if (options.project) {
+        // A project asked for by name that does not load whole would run the operations on
+        // someone else's settings.
+        state.settings.main.Text1 = *options.project;
+        if (!loadSettings(target, SettingsSource::Project, reporter).complete())
+            return 1;
+    }
+    if (options.workdir)
+        state.settings.main.Text2 = *options.workdir;
+
+    const auto& operations = batchOperations();
     for (const std::string& op : options.ops) {
-        if (op == "info") {
-            out << infoBanner() << "\n";
-        } else {
-            err << "varnock: unknown operation " << op << "\n";
-            return 2;
-        }
+        if (!operations.at(op)(state, reporter))
+            return 1;
     }
     return 0;
 }

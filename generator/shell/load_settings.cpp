@@ -1,0 +1,88 @@
+#include "generator/shell/load_settings.h"
+
+#include "generator/model/number_format.h"
+#include "generator/shell/list_file.h"
+#include "generator/shell/settings_paths.h"
+#include "generator/shell/whole_file.h"
+
+namespace varnock {
+
+namespace {
+
+constexpr int kMemoryWhenMissing = 100000;
+constexpr int kMemoryFloor = 10000;
+
+std::string readOrEmpty(const std::string& windowsName) {
+    return readWholeFile(openablePath(windowsName)).value_or(std::string());
+}
+
+// The memory setting, raised to its floor, sizes the map point store. Resizing discards the
+// points, so an unchanged setting leaves them alone.
+void applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce, Reporter& reporter) {
+    int memory = static_cast<int>(R(parseDecimal(settings.tools.Text14).value_or(kMemoryFloor)));
+    if (memory < kMemoryFloor) {
+        memory = kMemoryFloor;
+        settings.tools.Text14 = formatNumberTrimmed(memory);
+    }
+    if (announce)
+        reporter.status("  Memory: " + formatNumber(memory));
+    if (memory != store.capacity())
+        store.reallocate(memory);
+}
+
+FileOutcome loadList(LoadTarget target, const std::string& projectName, SettingsSource source,
+                     Reporter& reporter) {
+    std::string bytes = readOrEmpty(listFileName(projectName, source));
+    if (bytes.size() < kMissingFileBytes) {
+        reporter.status(kDatNotFound);
+        return FileOutcome::Missing;
+    }
+    // A damaged file must not leave half a table behind: the table in memory is replaced only
+    // by one that was read to its end.
+    std::optional<ListTable> table = parseListFile(bytes);
+    if (!table) {
+        reporter.status(kCouldNotReadIni);
+        return FileOutcome::Unreadable;
+    }
+    takeListTable(*table, target.lineTypes, target.lists);
+    for (int row = 0; row < kListRows; ++row) {
+        const std::string& record = target.lineTypes.records[row];
+        if (!record.empty())
+            reporter.diagnostic(" Index " + formatNumber(row) + "---> " + record);
+    }
+    reporter.diagnostic("");
+    return FileOutcome::Read;
+}
+
+} // namespace
+
+LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& reporter) {
+    LoadResult result;
+    const std::string projectName = trimmedProjectName(target.settings.main.Text1);
+    reporter.clearDiagnostics();
+
+    std::string bytes = readOrEmpty(settingsFileName(projectName, source));
+    if (bytes.size() < kMissingFileBytes) {
+        reporter.status(kIniNotFound);
+        target.settings.tools.Text14 = formatNumberTrimmed(kMemoryWhenMissing);
+        target.settings.view.zoom = 1;
+        result.settings = FileOutcome::Missing;
+    } else {
+        std::optional<ProjectSettings> loaded = applySettingsLines(settingsFileLines(bytes), target.settings, source);
+        if (!loaded) {
+            reporter.status(kCouldNotReadIni);
+            result.settings = FileOutcome::Unreadable;
+            return result;
+        }
+        target.settings = *loaded;
+        result.settings = FileOutcome::Read;
+    }
+
+    applyMemory(target.settings, target.store, bytes.size() > kMissingFileBytes, reporter);
+    applyColourBarRule(target.settings.tools.VScroll);
+
+    result.list = loadList(target, projectName, source, reporter);
+    return result;
+}
+
+} // namespace varnock
