@@ -95,13 +95,15 @@ void showPointLineType(const LineTypeTable& table, const MapPointStore& store, i
 }
 
 int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps,
-                      LineType& current, LineTypeBoxes& boxes) {
+                      LineType& current, LineTypeBoxes& boxes, Reporter* statusLine) {
     int i = store.selectedPoint;
     for (int n = 0; n < steps; ++n)
         i = nextPolygon(store, i);
     store.selectedPoint = i;
     store.polygonStart = polygonStartOf(store, i);
     showPointLineType(table, store, i, current, boxes);
+    if (statusLine)
+        showLineType(table, lineTypeRow(store, i), current, *statusLine);
     return i;
 }
 

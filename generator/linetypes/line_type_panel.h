@@ -68,9 +68,10 @@ void showPointLineType(const LineTypeTable& table, const MapPointStore& store, i
                        LineType& current, LineTypeBoxes& boxes);
 
 // NEXT POLY (steps 1) and the main window's "++" (steps 10): selects the polygon `steps`
-// polygons on from the selected point and shows its line type in the boxes. Returns the
-// selected entry.
+// polygons on from the selected point and shows its line type in the boxes and, for the main
+// window's buttons, on the status line of statusLine. Returns the selected entry; showing the
+// point and its mark is the map display's part.
 int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps,
-                      LineType& current, LineTypeBoxes& boxes);
+                      LineType& current, LineTypeBoxes& boxes, Reporter* statusLine = nullptr);
 
 } // namespace varnock

@@ -155,8 +155,14 @@ TEST(SelectNextPolygon, ShowsThePolygonsOwnRecordWhenItHasOne) {
 
     EXPECT_EQ(selectNextPolygon(table, store, 1, current, boxes), 1); // past the end
     store.selectedPoint = 0;
-    EXPECT_EQ(selectNextPolygon(table, store, 1, current, boxes), 4);
+    RecordingReporter reporter;
+    EXPECT_EQ(selectNextPolygon(table, store, 1, current, boxes, &reporter), 4);
     EXPECT_EQ(boxes.comments, "colour five");
+    EXPECT_EQ(reporter.lastStatus(), "Colour index  5:  " + table.records[5]);
+
+    // "++": 4 -> 11 -> 1 -> 4 ... ten times round the two polygons.
+    EXPECT_EQ(selectNextPolygon(table, store, 10, current, boxes, &reporter), 11);
+    EXPECT_EQ(reporter.lastStatus(), "Colour index  257:   7:1050, land, lwm, 2, 2, 2, 2, 2, 2, lake B");
 }
 
 TEST(UpdatePolygon, WritesTheBoxesAndListsTheTable) {

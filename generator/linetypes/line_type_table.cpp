@@ -70,18 +70,6 @@ std::string targetOf(LineTypeTable& table, int k, LineType& current) {
     return f.field(3) ? *f.field(3) : current.target;
 }
 
-EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type,
-                 const LineType& current) {
-    if (readInCount > 0 && i > readInCount)
-        return {{}, 2};
-    if (type == kNoVtpIndex)
-        return {"both", std::nullopt};
-    if (type < 0 || type > 255)
-        return {{}, 0};
-    const RecordFields f = splitRecord(table.records[type]);
-    return {f.field(3) ? *f.field(3) : current.target, std::nullopt};
-}
-
 void listRecords(const LineTypeTable& table, Reporter& reporter) {
     for (int k = 0; k < LineTypeTable::kRows; ++k) {
         if (!isEmptyRecord(table.records[k]))

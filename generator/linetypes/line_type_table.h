@@ -52,26 +52,11 @@ void parseRow(const LineTypeTable& table, int r, LineType& current);
 // it has none.
 void insertReadInDefaults(LineTypeTable& table);
 
-// Where a colour index's lines go: "lwm", "vtp", "both" or "area". An index without a record
-// gets the default road record (or the island record for 254) stored. Reading a record also sets
-// or clears current.bridgeNoReduction from its bridge field; a target field that no comma ends
-// leaves the answer at current.target.
+// Where a colour index's lines go: "lwm", "vtp", "both" or "area"; "lwm" for polygon rows, and
+// nothing for a negative index. An index without a record gets the default road record (or the
+// island record for 254) stored. Reading a record also sets or clears current.bridgeNoReduction
+// from its bridge field; a target field that no comma ends leaves the answer at current.target.
 std::string targetOf(LineTypeTable& table, int k, LineType& current);
-
-// The kind of an entry of the map point store: a target text, or a number for entries that have
-// no line type of their own.
-struct EntryKind {
-    std::string target;
-    std::optional<int> number;
-
-    bool operator==(std::string_view t) const { return !number && target == t; }
-};
-
-// Kind of entry i, given its type: 2 past the read-in count (fill points, when a read-in has
-// happened), "both" for the no-VTP index, 0 for types outside 0 to 255, else the target field of
-// the type's record (current.target when no comma ends that field). Changes nothing.
-EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type,
-                 const LineType& current);
 
 // " Index ", row, "---> ", record for every record that is not empty.
 void listRecords(const LineTypeTable& table, Reporter& reporter);

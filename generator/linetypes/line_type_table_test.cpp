@@ -58,35 +58,6 @@ TEST(TargetOf, AnUnendedTargetFieldAnswersThePreviousParse) {
     EXPECT_EQ(targetOf(table, 3, current), "both");
 }
 
-TEST(KindOf, NumbersForEntriesWithoutALineType) {
-    LineTypeTable table;
-    table.records[5] = "1045, water, area, 1, 1, 1, 1, 1, 1, x";
-    table.records[251] = "1045, water, vtp, 1, 1, 1, 1, 1, 1, x";
-    LineType current;
-    current.target = "previous";
-    struct Case {
-        int i, readIn, type;
-        std::optional<int> number;
-        const char* target;
-    } cases[] = {
-        {11, 10, 5, 2, ""},               // a fill point
-        {11, 0, 5, std::nullopt, "area"}, // no read-in yet: no fill points either
-        {10, 10, 5, std::nullopt, "area"},
-        {3, 10, 251, std::nullopt, "both"}, // the no-VTP index whatever its record says
-        {3, 10, -1, 0, ""},
-        {3, 10, 256, 0, ""},
-        {3, 10, 6, std::nullopt, "previous"}, // empty record: nothing ends field 3
-    };
-    for (const auto& c : cases) {
-        const EntryKind kind = kindOf(table, c.i, c.readIn, c.type, current);
-        EXPECT_EQ(kind.number, c.number) << c.i << " " << c.type;
-        if (!c.number) {
-            EXPECT_TRUE(kind == c.target) << kind.target;
-        }
-    }
-    EXPECT_FALSE((EntryKind{{}, 2} == ""));
-}
-
 TEST(InsertReadInDefaults, SetsNoVtpAndKeepsAnIslandRecordThatExists) {
     LineTypeTable table;
     table.records[0] = "0";

@@ -1,0 +1,28 @@
+#include "generator/linetypes/entry_kind.h"
+
+#include "generator/model/map_point_store.h"
+
+namespace varnock {
+
+EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type,
+                 const LineType& current) {
+    if (readInCount > 0 && i > readInCount)
+        return {{}, 2};
+    if (type == kNoVtpIndex)
+        return {"both", std::nullopt};
+    if (type < 0 || type > 255)
+        return {{}, 0};
+    const RecordFields f = splitRecord(table.records[type]);
+    return {f.field(3) ? *f.field(3) : current.target, std::nullopt};
+}
+
+EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i,
+                      const LineType& current) {
+    if (store.readInCount > 0 && i > store.readInCount)
+        return {{}, 2};
+    if (!store.holds(i))
+        return {{}, 0};
+    return kindOf(table, i, store.readInCount, store.type[static_cast<std::size_t>(i)], current);
+}
+
+} // namespace varnock
