@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace tarnbrook {
+
+// Little-endian reads from a block of bytes that never step past its end. Every read either
+// delivers the whole value and advances, or fails and leaves the position where it was, so a
+// walker over a damaged block stops cleanly at the first record that does not fit.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    bool u8(std::uint8_t& out);
+    bool u16(std::uint16_t& out);
+    bool i16(std::int16_t& out);
+    bool u24(std::uint32_t& out);
+    bool u32(std::uint32_t& out);
+    bool take(std::size_t count, std::span<const std::uint8_t>& out);
+    bool skip(std::size_t count);
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Random access into a block: the value, or nothing when it does not lie wholly inside.
+std::optional<std::uint16_t> u16At(std::span<const std::uint8_t> bytes, std::size_t offset);
+std::optional<std::uint32_t> u32At(std::span<const std::uint8_t> bytes, std::size_t offset);
+
+} // namespace tarnbrook
