@@ -253,8 +253,11 @@ void Assembler::emit(std::size_t src)
 
 void Assembler::check(const std::string& error)
 {
-    if (!error.empty())
+    if (!error.empty()) {
+        // One broken record would otherwise be reported again at every statement after it.
+        checker_.recover();
         throw SourceError{error};
+    }
 }
 
 void Assembler::fixed(int i, std::int64_t value, std::string_view what)

@@ -14,6 +14,8 @@ namespace bglc {
 // Each call returns an empty text when the macro fits where it stands, else the error message.
 class RecordChecker {
 public:
+    RecordChecker() = default;
+
     // A macro that is not a cell record (headers, index, textures): every record must be whole.
     std::string other(Macro m);
 
@@ -40,10 +42,15 @@ public:
     std::string vtpChildPoint(bool width);
     std::string vtpWidth();
 
+    // Forgets the open record after an error, keeping the declared version.
+    void recover() { *this = RecordChecker{lwmVersion_}; }
+
     // At the end of the source: nothing may be left open.
     std::string finish();
 
 private:
+    explicit RecordChecker(int lwmVersion) : lwmVersion_(lwmVersion) {}
+
     enum class Expect {
         Any, Height, TextureCount, TextureId, PolyCount, PolyCountEx, Method1Ex, Method2Ex, Width
     };
