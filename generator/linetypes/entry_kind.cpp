@@ -4,8 +4,7 @@
 
 namespace varnock {
 
-EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type,
-                 const LineType& current) {
+EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, const LineType& current) {
     if (readInCount > 0 && i > readInCount)
         return {{}, 2};
     if (type == kNoVtpIndex)

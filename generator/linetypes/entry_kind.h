@@ -22,12 +22,10 @@ struct EntryKind {
 // Kind of entry i, given its type: 2 past the read-in count (fill points, when a read-in has
 // happened), "both" for the no-VTP index, 0 for types outside 0 to 255, else the target field of
 // the type's record (current.target when no comma ends that field). Changes nothing.
-EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type,
-                 const LineType& current);
+EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, const LineType& current);
 
 // The same for entry i of the store, with its type and the store's read-in count; entries
 // outside the store have the number 0.
-EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i,
-                      const LineType& current);
+EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i, const LineType& current);
 
 } // namespace varnock

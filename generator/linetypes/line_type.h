@@ -10,13 +10,13 @@ namespace varnock {
 // The current line type: the fields of the record parsed last. Tracing, the writers and the
 // panels all read it, so a field missing from a record keeps whatever the previous record said.
 struct LineType {
-    int type = 0;          // VTP texture number
-    bool land = false;     // anything but "water" in the second field
-    std::string target;    // "lwm", "vtp", "both" or "area"
+    int type = 0;       // VTP texture number
+    bool land = false;  // anything but "water" in the second field
+    std::string target; // "lwm", "vtp", "both" or "area"
     int width = 0;
     int height = 0;
     int bridge = 0;
-    int layer = 0;         // 8-bit, 0 to 255
+    int layer = 0; // 8-bit, 0 to 255
     int smooth = 0;
     int random = 0;
     std::string comments;

@@ -20,10 +20,9 @@ std::string padded(const std::string& text, int width, std::string_view unit) {
 } // namespace
 
 std::string buildRecord(const LineTypeBoxes& b) {
-    return b.type + "," + padded(b.waterLand, 7, "  ") + padded(b.target, 6, " ") +
-           padded(b.width, 5, "  ") + padded(b.height, 6, "  ") + padded(b.bridge, 3, "  ") +
-           padded(b.layer, 6, "  ") + padded(b.smooth, 4, "  ") + padded(b.random, 7, "  ") +
-           "    " + b.comments;
+    return b.type + "," + padded(b.waterLand, 7, "  ") + padded(b.target, 6, " ") + padded(b.width, 5, "  ") +
+           padded(b.height, 6, "  ") + padded(b.bridge, 3, "  ") + padded(b.layer, 6, "  ") +
+           padded(b.smooth, 4, "  ") + padded(b.random, 7, "  ") + "    " + b.comments;
 }
 
 void showInBoxes(const LineType& t, LineTypeBoxes& b) {
@@ -62,7 +61,9 @@ void cycleTarget(LineTypeBoxes& boxes) {
         t = "both";
 }
 
-void addParameter(LineTypePanel& panel) { panel.parameters.push_back(buildRecord(panel.boxes)); }
+void addParameter(LineTypePanel& panel) {
+    panel.parameters.push_back(buildRecord(panel.boxes));
+}
 
 void removeParameter(LineTypePanel& panel) {
     const int i = panel.selectedParameter;
@@ -72,30 +73,29 @@ void removeParameter(LineTypePanel& panel) {
     panel.selectedParameter = -1;
 }
 
-std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table,
-                                const MapPointStore& store, const RecordDestination& destination) {
+std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+                                const RecordDestination& destination) {
     const int i = panel.selectedParameter;
     if (i < 0 || i >= static_cast<int>(panel.parameters.size()))
         return std::nullopt;
     return writeRecordIntoTable(table, store, destination, panel.parameters[static_cast<std::size_t>(i)]);
 }
 
-std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table,
-                                 const MapPointStore& store, const RecordDestination& destination,
-                                 Reporter& reporter) {
+std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+                                 const RecordDestination& destination, Reporter& reporter) {
     const auto row = writeRecordIntoTable(table, store, destination, buildRecord(panel.boxes));
     listRecords(table, reporter);
     return row;
 }
 
-void showPointLineType(const LineTypeTable& table, const MapPointStore& store, int i,
-                       LineType& current, LineTypeBoxes& boxes) {
+void showPointLineType(const LineTypeTable& table, const MapPointStore& store, int i, LineType& current,
+                       LineTypeBoxes& boxes) {
     parseRow(table, lineTypeRow(store, i), current);
     showInBoxes(current, boxes);
 }
 
-int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps,
-                      LineType& current, LineTypeBoxes& boxes, Reporter* statusLine) {
+int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps, LineType& current,
+                      LineTypeBoxes& boxes, Reporter* statusLine) {
     int i = store.selectedPoint;
     for (int n = 0; n < steps; ++n)
         i = nextPolygon(store, i);

@@ -53,25 +53,24 @@ void removeParameter(LineTypePanel& panel);
 
 // Double click on the parameter list: the selected line goes into the table. Returns the row
 // written.
-std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table,
-                                const MapPointStore& store, const RecordDestination& destination);
+std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+                                const RecordDestination& destination);
 
 // UPDATE POLYGON: the record from the boxes goes into the table, then every record is listed in
 // the diagnostics list.
-std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table,
-                                 const MapPointStore& store, const RecordDestination& destination,
-                                 Reporter& reporter);
+std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+                                 const RecordDestination& destination, Reporter& reporter);
 
 // Shows the line type of point i in the boxes: its polygon's record when it has one, else its
 // colour index's. (The Objects panel fills its assignment list from the same point.)
-void showPointLineType(const LineTypeTable& table, const MapPointStore& store, int i,
-                       LineType& current, LineTypeBoxes& boxes);
+void showPointLineType(const LineTypeTable& table, const MapPointStore& store, int i, LineType& current,
+                       LineTypeBoxes& boxes);
 
 // NEXT POLY (steps 1) and the main window's "++" (steps 10): selects the polygon `steps`
 // polygons on from the selected point and shows its line type in the boxes and, for the main
 // window's buttons, on the status line of statusLine. Returns the selected entry; showing the
 // point and its mark is the map display's part.
-int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps,
-                      LineType& current, LineTypeBoxes& boxes, Reporter* statusLine = nullptr);
+int selectNextPolygon(const LineTypeTable& table, MapPointStore& store, int steps, LineType& current,
+                      LineTypeBoxes& boxes, Reporter* statusLine = nullptr);
 
 } // namespace varnock

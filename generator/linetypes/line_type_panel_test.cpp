@@ -63,8 +63,8 @@ TEST(PanelBoxes, ClicksCycleTheWordBoxes) {
     struct Case {
         const char* before;
         const char* after;
-    } targets[] = {{"lwm", "vtp"}, {"vtp", "both"}, {"both", "area"}, {"area", "lwm"},
-                   {"VTP", "both"}, {"", "both"}};
+    } targets[] = {{"lwm", "vtp"},  {"vtp", "both"}, {"both", "area"},
+                   {"area", "lwm"}, {"VTP", "both"}, {"", "both"}};
     for (const auto& c : targets) {
         LineTypeBoxes b;
         b.target = c.before;

@@ -5,7 +5,9 @@
 
 namespace varnock {
 
-bool isEmptyRecord(std::string_view record) { return record.size() < 10; }
+bool isEmptyRecord(std::string_view record) {
+    return record.size() < 10;
+}
 
 namespace {
 
@@ -16,7 +18,9 @@ std::optional<std::size_t> prefixColon(std::string_view record) {
     return colon;
 }
 
-bool validRow(int r) { return r >= 0 && r < LineTypeTable::kRows; }
+bool validRow(int r) {
+    return r >= 0 && r < LineTypeTable::kRows;
+}
 
 } // namespace
 

@@ -22,10 +22,8 @@ struct LineTypeTable {
 // Records the generator inserts by itself.
 inline constexpr std::string_view kNoVtpRecord =
     "1050,  water, both, 50, 0, 3, 8, 2,  0,  ****** no VTP *****";
-inline constexpr std::string_view kIslandRecord =
-    "1050, water, both, 35, 0, 3, 3, 0, 0, default island";
-inline constexpr std::string_view kRoadRecord =
-    "1158, water, vtp, 35, 0, 3, 8, 1, 0, default road";
+inline constexpr std::string_view kIslandRecord = "1050, water, both, 35, 0, 3, 3, 0, 0, default island";
+inline constexpr std::string_view kRoadRecord = "1158, water, vtp, 35, 0, 3, 8, 1, 0, default road";
 
 inline constexpr int kNoVtpIndex = 251;
 inline constexpr int kNodeIndex = 253;

@@ -43,8 +43,7 @@ TEST(ParseRecord, OnlyTheExactWordWaterIsWater) {
         const char* record;
         bool land;
     } cases[] = {
-        {"1,water,", false}, {"1,   water   ,", false}, {"1,Water,", true}, {"1,land,", true},
-        {"1,,", true},
+        {"1,water,", false}, {"1,   water   ,", false}, {"1,Water,", true}, {"1,land,", true}, {"1,,", true},
     };
     for (const auto& c : cases) {
         LineType t;
@@ -58,10 +57,23 @@ TEST(FieldInteger, ReadsADecimalRealAndRoundsHalfToEven) {
         const char* text;
         int value;
     } cases[] = {
-        {"100", 100},  {" 2.5 ", 2},   {"3.5", 4},     {"-2.5", -2},  {"+7", 7},
-        {".5", 0},     {"1.5", 2},     {"1e3", 1000},  {"12abc", 12}, {"abc", 0},
-        {"", 0},       {"-", 0},       {"0x10", 0},    {"1e", 1},     {"1e400", INT_MAX},
-        {"-1e400", INT_MIN}, {"99999999999", INT_MAX},
+        {"100", 100},
+        {" 2.5 ", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"+7", 7},
+        {".5", 0},
+        {"1.5", 2},
+        {"1e3", 1000},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"0x10", 0},
+        {"1e", 1},
+        {"1e400", INT_MAX},
+        {"-1e400", INT_MIN},
+        {"99999999999", INT_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fieldInteger(c.text), c.value) << '"' << c.text << '"';

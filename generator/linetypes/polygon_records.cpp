@@ -9,7 +9,9 @@ namespace varnock {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 } // namespace
 
@@ -64,8 +66,7 @@ void markPolygonStarts(const LineTypeTable& table, MapPointStore& store) {
 }
 
 std::optional<int> writeRecordIntoTable(LineTypeTable& table, const MapPointStore& store,
-                                        const RecordDestination& destination,
-                                        std::string_view record) {
+                                        const RecordDestination& destination, std::string_view record) {
     if (destination.editorMode) {
         const int row = destination.editorColour;
         if (row < 0 || row > 255)

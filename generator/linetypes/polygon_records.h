@@ -42,8 +42,7 @@ struct RecordDestination {
 // when s carries none and p lies before the read-in count, to type(p). Returns the row written,
 // or nothing when no row applies.
 std::optional<int> writeRecordIntoTable(LineTypeTable& table, const MapPointStore& store,
-                                        const RecordDestination& destination,
-                                        std::string_view record);
+                                        const RecordDestination& destination, std::string_view record);
 
 // The entry NEXT POLY selects from entry i: past the next separator, the first entry that is
 // neither a separator nor a dummy slot (x13 0); entry 1 once the end of the store is passed.

@@ -98,8 +98,7 @@ TEST(WriteRecordIntoTable, ChoosesTheRowByModeAndPolygon) {
         store.selectedPoint = c.selected;
         store.readInCount = c.readIn;
         LineTypeTable table;
-        EXPECT_EQ(writeRecordIntoTable(table, store, {c.editor, c.editorColour}, record), c.row)
-            << c.name;
+        EXPECT_EQ(writeRecordIntoTable(table, store, {c.editor, c.editorColour}, record), c.row) << c.name;
         if (c.row) {
             EXPECT_EQ(table.records[*c.row], c.stored) << c.name;
         }

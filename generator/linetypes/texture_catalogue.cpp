@@ -210,7 +210,9 @@ constexpr std::array<std::string_view, kTextureCatalogueLines> kCatalogue = {
 
 } // namespace
 
-const std::array<std::string_view, kTextureCatalogueLines>& textureCatalogue() { return kCatalogue; }
+const std::array<std::string_view, kTextureCatalogueLines>& textureCatalogue() {
+    return kCatalogue;
+}
 
 int catalogueTextureNumber(std::string_view line) {
     if (line.size() < 4 || line[0] != '1')

@@ -72,9 +72,9 @@ TEST(LandclassTextures, ListedClassesAndZeroElsewhere) {
     ASSERT_EQ(t.size(), 143u);
     struct Case {
         int landclass, texture;
-    } cases[] = {{0, 0},    {1, 31},   {12, 0},   {29, 21},  {59, 50},  {65, 0},   {94, 10},
-                 {95, 0},   {100, 0},  {122, 1},  {123, 123}, {129, 129}, {130, 56}, {131, 131},
-                 {138, 138}, {139, 131}, {140, 131}, {141, 56}, {142, 1}};
+    } cases[] = {{0, 0},     {1, 31},    {12, 0},    {29, 21},   {59, 50},   {65, 0},   {94, 10},
+                 {95, 0},    {100, 0},   {122, 1},   {123, 123}, {129, 129}, {130, 56}, {131, 131},
+                 {138, 138}, {139, 131}, {140, 131}, {141, 56},  {142, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(t[c.landclass], c.texture) << c.landclass;
     EXPECT_EQ(std::count(t.begin(), t.end(), 0), 143 - 110);

@@ -43,9 +43,8 @@ TEST(ColourIndexesInGrid, PrintsProgressEvery500Rows) {
     EXPECT_TRUE(found[0]);
     EXPECT_TRUE(found[3]);
     EXPECT_FALSE(found[4]);
-    const std::vector<std::string> expected = {"            Scanning line  0",
-                                               "            Scanning line  500",
-                                               "            Scanning line  1000"};
+    const std::vector<std::string> expected = {
+        "            Scanning line  0", "            Scanning line  500", "            Scanning line  1000"};
     EXPECT_EQ(reporter.printed, expected);
     EXPECT_EQ(reporter.pumps, 1001);
 }
