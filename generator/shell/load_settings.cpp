@@ -26,8 +26,7 @@ void applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce,
     }
     if (announce)
         reporter.status("  Memory: " + formatNumber(memory));
-    if (memory != store.capacity())
-        store.reallocate(memory);
+    store.applyMemorySetting(memory);
 }
 
 FileOutcome loadList(LoadTarget target, const std::string& projectName, SettingsSource source,

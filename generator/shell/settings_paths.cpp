@@ -1,6 +1,6 @@
 #include "generator/shell/settings_paths.h"
 
-#include <algorithm>
+#include "generator/model/native_path.h"
 
 namespace varnock {
 
@@ -30,9 +30,7 @@ std::string listFileName(const std::string& projectName, SettingsSource source) 
 }
 
 std::filesystem::path openablePath(const std::string& windowsName) {
-    std::string native = windowsName;
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
+    return nativePath(windowsName);
 }
 
 } // namespace varnock
