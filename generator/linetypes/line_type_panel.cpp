@@ -61,24 +61,25 @@ void cycleTarget(LineTypeBoxes& boxes) {
         t = "both";
 }
 
-void addParameter(LineTypePanel& panel) {
-    panel.parameters.push_back(buildRecord(panel.boxes));
+void addParameter(const LineTypePanel& panel, ParameterList& parameters) {
+    parameters.push_back(buildRecord(panel.boxes));
 }
 
-void removeParameter(LineTypePanel& panel) {
+void removeParameter(LineTypePanel& panel, ParameterList& parameters) {
     const int i = panel.selectedParameter;
-    if (i < 0 || i >= static_cast<int>(panel.parameters.size()))
+    if (i < 0 || i >= static_cast<int>(parameters.size()))
         return;
-    panel.parameters.erase(panel.parameters.begin() + i);
+    parameters.erase(parameters.begin() + i);
     panel.selectedParameter = -1;
 }
 
-std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+std::optional<int> useParameter(const LineTypePanel& panel, const ParameterList& parameters,
+                                LineTypeTable& table, const MapPointStore& store,
                                 const RecordDestination& destination) {
     const int i = panel.selectedParameter;
-    if (i < 0 || i >= static_cast<int>(panel.parameters.size()))
+    if (i < 0 || i >= static_cast<int>(parameters.size()))
         return std::nullopt;
-    return writeRecordIntoTable(table, store, destination, panel.parameters[static_cast<std::size_t>(i)]);
+    return writeRecordIntoTable(table, store, destination, parameters[static_cast<std::size_t>(i)]);
 }
 
 std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,

@@ -26,12 +26,15 @@ struct LineTypeBoxes {
     std::string comments = "road, tarmac, 10 meters wide";
 };
 
-// The panel's state: its boxes and the parameter list of ready-made records.
+// The panel's own state: its boxes and the selected line of the parameter list. The parameter
+// list itself (ready-made records, `List2`) is saved with the project, so its owner keeps it and
+// the operations below take it.
 struct LineTypePanel {
     LineTypeBoxes boxes;
-    std::vector<std::string> parameters;
     int selectedParameter = -1; // -1: none selected
 };
+
+using ParameterList = std::vector<std::string>;
 
 // A record from the boxes, each field right-aligned in its column so that the records line up
 // in the parameter list.
@@ -48,12 +51,13 @@ void toggleWaterLand(LineTypeBoxes& boxes);
 void cycleTarget(LineTypeBoxes& boxes);
 
 // ADD and REMOVE on the parameter list.
-void addParameter(LineTypePanel& panel);
-void removeParameter(LineTypePanel& panel);
+void addParameter(const LineTypePanel& panel, ParameterList& parameters);
+void removeParameter(LineTypePanel& panel, ParameterList& parameters);
 
 // Double click on the parameter list: the selected line goes into the table. Returns the row
 // written.
-std::optional<int> useParameter(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
+std::optional<int> useParameter(const LineTypePanel& panel, const ParameterList& parameters,
+                                LineTypeTable& table, const MapPointStore& store,
                                 const RecordDestination& destination);
 
 // UPDATE POLYGON: the record from the boxes goes into the table, then every record is listed in

@@ -96,18 +96,19 @@ TEST(PanelBoxes, UseTakesTheNumberOfATextureLineOnly) {
 
 TEST(ParameterList, AddAppendsAndRemoveTakesTheSelectedLine) {
     LineTypePanel panel;
-    addParameter(panel);
+    ParameterList parameters;
+    addParameter(panel, parameters);
     panel.boxes.type = "1158";
-    addParameter(panel);
-    ASSERT_EQ(panel.parameters.size(), 2u);
-    EXPECT_EQ(panel.parameters[1].substr(0, 5), "1158,");
+    addParameter(panel, parameters);
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(parameters[1].substr(0, 5), "1158,");
 
-    removeParameter(panel); // nothing selected
-    EXPECT_EQ(panel.parameters.size(), 2u);
+    removeParameter(panel, parameters); // nothing selected
+    EXPECT_EQ(parameters.size(), 2u);
     panel.selectedParameter = 0;
-    removeParameter(panel);
-    ASSERT_EQ(panel.parameters.size(), 1u);
-    EXPECT_EQ(panel.parameters[0].substr(0, 5), "1158,");
+    removeParameter(panel, parameters);
+    ASSERT_EQ(parameters.size(), 1u);
+    EXPECT_EQ(parameters[0].substr(0, 5), "1158,");
     EXPECT_EQ(panel.selectedParameter, -1);
 }
 
@@ -176,11 +177,11 @@ TEST(UpdatePolygon, WritesTheBoxesAndListsTheTable) {
     ASSERT_EQ(reporter.diagnostics.size(), 1u);
     EXPECT_EQ(reporter.diagnostics[0], " Index  6---> " + buildRecord(panel.boxes));
 
-    panel.parameters = {"1158, water, vtp, 35, 0, 3, 8, 1, 0, from the list"};
-    EXPECT_EQ(useParameter(panel, table, store, {true, 40}), std::nullopt); // none selected
+    const ParameterList parameters = {"1158, water, vtp, 35, 0, 3, 8, 1, 0, from the list"};
+    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}), std::nullopt); // none selected
     panel.selectedParameter = 0;
-    EXPECT_EQ(useParameter(panel, table, store, {true, 40}), 40);
-    EXPECT_EQ(table.records[40], panel.parameters[0]);
+    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}), 40);
+    EXPECT_EQ(table.records[40], parameters[0]);
 }
 
 } // namespace
