@@ -1,0 +1,102 @@
+// The program as the generator starts it: bglc.exe SOURCE writes SOURCE.bgl beside it, or reports
+// FILE:LINE: message, exits 1 and leaves nothing behind.
+
+#include "standins/bglc/assembler.h"
+#include "standins/bglc/test_bgl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace bglc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string errors;
+};
+
+ProgramRun runBglc(const fs::path& source)
+{
+    const char* build = std::getenv("VT_BUILD_DIR");
+    if (!build)
+        return {};
+    fs::path program = fs::path(build) / "standins" / "bglc" / "bglc.exe";
+    fs::path errFile = source.parent_path() / "stderr.txt";
+    std::string command = "'" + program.string() + "' '" + source.string() + "' 2> '" + errFile.string() + "'";
+    int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = readFileFromDisk(errFile.string()).value_or("");
+    fs::remove(errFile);
+    return run;
+}
+
+class BglcProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("VT_BUILD_DIR"))
+            GTEST_SKIP() << "VT_BUILD_DIR is set by ctest";
+        dir_ = fs::temp_directory_path() / ("bglc_program_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BglcProgram, WritesTheBglBesideTheSource)
+{
+    std::string text = lwmSource(513, "include water.inc\n");
+    write("water.inc", "\tLWMDataAreaFill1x1\t0, _Water_, 1, 3, 4\n\t\tLWMDataAreaHeight\t12, 0\n");
+    fs::path source = write("area_LWM000.bgs", text);
+    ProgramRun run = runBglc(source);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    auto bgl = readFileFromDisk((dir_ / "area_LWM000.bgl").string());
+    ASSERT_TRUE(bgl.has_value());
+    Bytes bytes(bgl->begin(), bgl->end());
+    EXPECT_EQ(readSection(bytes, false).blocks.at(0), (Bytes{0xE0, 0x20, 0x0C, 0x00, 0x00}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"area_LWM000.bgl", "area_LWM000.bgs", "water.inc"}));
+}
+
+TEST_F(BglcProgram, ErrorLeavesNoOutputAndKeepsAnOlderFile)
+{
+    std::string text = lwmSource(256, "\tLWMDataAreaFill1x1\t0, _Land_, 1, 40, 0\n");
+    fs::path source = write("o_LWM.asm", text);
+    write("o_LWM.bgl", "older");
+    ProgramRun run = runBglc(source);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors.rfind(source.string() + ":13: LOD13 column 40 does not fit", 0), 0u) << run.errors;
+    EXPECT_EQ(files(), (std::vector<std::string>{"o_LWM.asm", "o_LWM.bgl"}));
+    EXPECT_EQ(readFileFromDisk((dir_ / "o_LWM.bgl").string()), "older");
+
+    fs::remove(dir_ / "o_LWM.bgl");
+    ProgramRun missing = runBglc(dir_ / "absent.asm");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(files(), (std::vector<std::string>{"o_LWM.asm"}));
+}
+
+} // namespace
+} // namespace bglc::test
