@@ -23,8 +23,8 @@ struct BatchOptions {
 };
 
 // Reads the command line; every OP must be known before anything runs.
-bool parse(const std::vector<std::string>& args, BatchOptions& options, std::ostream& err) {
-    const auto& operations = batchOperations();
+bool parse(const std::vector<std::string>& args, const std::map<std::string, BatchOperation>& operations,
+           BatchOptions& options, std::ostream& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--batch")
@@ -51,9 +51,16 @@ bool parse(const std::vector<std::string>& args, BatchOptions& options, std::ost
 } // namespace
 
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return runBatchWith(batchOperations(), args, out, err);
+}
+
+int runBatchWith(const std::map<std::string, BatchOperation>& operations, const std::vector<std::string>& args,
+                 std::ostream& out, std::ostream& err) {
     BatchOptions options;
-    if (!parse(args, options, err))
+    if (!parse(args, operations, options, err)) {
+        err << "usage: varnock --batch [--project NAME] [--workdir DIR] OP...\n";
         return 2;
+    }
 
     GeneratorState state;
     StreamReporter reporter(out, err);
@@ -70,7 +77,6 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (options.workdir)
         state.settings.main.Text2 = *options.workdir;
 
-    const auto& operations = batchOperations();
     for (const std::string& op : options.ops) {
         if (!operations.at(op)(state, reporter))
             return 1;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generator/shell/batch_operations.h"
+
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +14,10 @@ namespace varnock {
 // lines go to err. Returns 0 when the operations completed, 1 when one failed, 2 for a bad
 // command line.
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// runBatch over a given table of operations.
+int runBatchWith(const std::map<std::string, BatchOperation>& operations, const std::vector<std::string>& args,
+                 std::ostream& out, std::ostream& err);
 
 // True when the command line asks for batch mode.
 bool isBatchCommandLine(const std::vector<std::string>& args);

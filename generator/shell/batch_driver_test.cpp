@@ -1,0 +1,139 @@
+#include "generator/shell/batch_driver.h"
+
+#include "generator/shell/info.h"
+#include "generator/shell/list_file.h"
+#include "generator/shell/settings_file.h"
+#include "generator/shell/test_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace varnock {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class BatchDriverTest : public ::testing::Test {
+protected:
+    int run(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return runBatchWith(operations, args, out, err);
+    }
+
+    void writeSettings(const std::string& base, const ProjectSettings& s, bool withList = true) {
+        folder.write("settings/" + base + ".ini", settingsFileText(s));
+        if (!withList)
+            return;
+        ListTable t;
+        t[4][0] = "record of " + base;
+        t[0][3] = "zz";
+        folder.write("settings/" + base + ".dat", *listFileBytes(t));
+    }
+
+    TestFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::vector<std::string> ran;
+    ProjectSettings seen;
+    std::map<std::string, BatchOperation> operations{
+        {"look",
+         [this](GeneratorState& state, Reporter& reporter) {
+             ran.push_back("look");
+             seen = state.settings;
+             reporter.status("looked");
+             return true;
+         }},
+        {"fail",
+         [this](GeneratorState&, Reporter& reporter) {
+             ran.push_back("fail");
+             reporter.status("File not found!");
+             return false;
+         }},
+    };
+};
+
+TEST_F(BatchDriverTest, RejectsBadCommandLinesBeforeRunningAnything) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--batch", "look", "--project"},
+        {"--batch", "--workdir"},
+        {"--batch", "--verbose", "look"},
+        {"--batch", "look", "unknown-op"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(run(args), 2) << args.back();
+        EXPECT_TRUE(ran.empty());
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("usage: varnock --batch"), std::string::npos);
+    }
+}
+
+TEST_F(BatchDriverTest, RunsOperationsInOrderAndStopsAtAFailure) {
+    writeSettings("Varnock", ProjectSettings{});
+    EXPECT_EQ(run({"--batch", "look", "look"}), 0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"look", "look"}));
+    ran.clear();
+    EXPECT_EQ(run({"--batch", "look", "fail", "look"}), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"look", "fail"}));
+    EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{"  Memory:  1000000", "looked", "File not found!"}));
+}
+
+TEST_F(BatchDriverTest, StartsFromTheDefaultsThenTheProject) {
+    ProjectSettings defaults;
+    defaults.main.Text1 = "lakes";
+    defaults.main.Text2 = "c:\\from defaults";
+    defaults.main.Text19 = "1";
+    writeSettings("Varnock", defaults);
+    ProjectSettings lakes = defaults;
+    lakes.main.Text2 = "c:\\from the project";
+    lakes.main.Text19 = "51.5";
+    lakes.tools.Text14 = "20000";
+    writeSettings("lakes", lakes);
+
+    EXPECT_EQ(run({"--batch", "--project", "lakes", "look"}), 0);
+    EXPECT_EQ(seen.main.Text19, "51.5");
+    EXPECT_EQ(seen.main.Text2, "c:\\from defaults");
+    EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{"  Memory:  1000000", "  Memory:  20000", "looked"}));
+    // The diagnostics list was cleared by the project's load, which is all a stream can show.
+    EXPECT_EQ(linesOf(err.str()), (std::vector<std::string>{" Index  4---> record of Varnock", "",
+                                                            " Index  4---> record of lakes", ""}));
+
+    EXPECT_EQ(run({"--batch", "--workdir", "/tmp/somewhere", "--project", "lakes", "look"}), 0);
+    EXPECT_EQ(seen.main.Text2, "/tmp/somewhere");
+    EXPECT_EQ(seen.main.Text19, "51.5");
+}
+
+TEST_F(BatchDriverTest, ProjectThatDoesNotLoadFails) {
+    writeSettings("Varnock", ProjectSettings{});
+    writeSettings("nolist", ProjectSettings{}, false);
+    EXPECT_EQ(run({"--batch", "--project", "absent", "look"}), 1);
+    EXPECT_EQ(run({"--batch", "--project", "nolist", "look"}), 1);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(linesOf(out.str()).back(), "dat file not found.");
+}
+
+TEST_F(BatchDriverTest, MissingDefaultsAreOnlyReported) {
+    EXPECT_EQ(run({"--batch", "look"}), 0);
+    EXPECT_EQ(linesOf(out.str()),
+              (std::vector<std::string>{"  ****** ini file not found ******", "dat file not found.", "looked"}));
+    EXPECT_EQ(seen.main.Text1, "test");
+}
+
+TEST(BatchDriver, InfoShowsTheBanner) {
+    TestFolder folder;
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatch({"--batch", "info"}, out, err), 0);
+    EXPECT_EQ(linesOf(out.str()).back(), infoBanner());
+    EXPECT_TRUE(isBatchCommandLine({"x", "--batch"}));
+    EXPECT_FALSE(isBatchCommandLine({"batch"}));
+}
+
+} // namespace
+} // namespace varnock
