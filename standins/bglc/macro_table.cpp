@@ -70,8 +70,13 @@ std::string lowered(std::string_view s)
 std::optional<MacroInfo> findMacro(std::string_view name)
 {
     // Sources name a macro on nearly every line, so the lookup is one hash of the lowered name.
-    static const std::unordered_map<std::string, MacroInfo> byName = [] {
-        std::unordered_map<std::string, MacroInfo> m;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, MacroInfo, Hash, std::equal_to<>>;
+    static const Map byName = [] {
+        Map m;
         for (const MacroInfo& info : kMacros)
             m.emplace(lowered(info.name), info);
         return m;
@@ -83,7 +88,7 @@ std::optional<MacroInfo> findMacro(std::string_view name)
         char c = name[i];
         buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    auto it = byName.find(std::string(buffer, name.size()));
+    auto it = byName.find(std::string_view(buffer, name.size()));
     if (it == byName.end())
         return std::nullopt;
     return it->second;
