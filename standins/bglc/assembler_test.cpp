@@ -267,6 +267,7 @@ TEST(AssemblerErrors, EachFaultIsReportedAtItsLine)
         {"LOD8 column outside the grid in a cell id",
          replaced(lwmSource(256, ""), "_Transparent_, 400, 120", "_Transparent_, 800, 120"), "EQU LWMCellID",
          "LOD8 column 800 does not fit"},
+        {"EQU that refers to itself", lwmSource(256, "a_\tEQU b_ + 1\nb_\tEQU a_\n"), "a_\tEQU", "refers to itself"},
         {"index header count differs from the entries", replaced(lwmSource(256, ""), "Header\t1,", "Header\t2,"),
          "LWMIndexHeader", "announces 2 entries, but the source has 1"},
         {"method-1 fan without its flag", vtpSource({}, vtpArea("\tVTPPolyMethod1\t1, _IsFan_, 0\n")),

@@ -63,6 +63,14 @@ double SymbolTable::evaluateEqu(Symbol& s)
 {
     if (s.state == 1)
         throw SourceError{"EQU " + equNames_[s.equ] + " refers to itself", s.file, s.line};
+    // A long chain of EQUs naming each other must not exhaust the stack.
+    if (depth_ >= kMaxDepth)
+        throw SourceError{"EQU " + equNames_[s.equ] + " is too deeply nested", s.file, s.line};
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     s.state = 1;
     const ParsedLine& equ = equs_[s.equ];
     try {

@@ -49,6 +49,8 @@ private:
     std::unordered_map<std::string, Symbol, NameHash, std::equal_to<>> symbols_;
     std::vector<ParsedLine> equs_;
     std::vector<std::string> equNames_;
+    static constexpr int kMaxDepth = 1000;
+    int depth_ = 0;
 };
 
 } // namespace bglc
