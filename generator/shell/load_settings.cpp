@@ -5,6 +5,8 @@
 #include "generator/shell/settings_paths.h"
 #include "generator/shell/whole_file.h"
 
+#include <new>
+
 namespace varnock {
 
 namespace {
@@ -17,8 +19,9 @@ std::string readOrEmpty(const std::string& windowsName) {
 }
 
 // The memory setting, raised to its floor, sizes the map point store. Resizing discards the
-// points, so an unchanged setting leaves them alone.
-void applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce, Reporter& reporter) {
+// points, so an unchanged setting leaves them alone. Returns false when the machine cannot give
+// the store that many entries; the store then keeps its previous size, emptied.
+bool applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce, Reporter& reporter) {
     int memory = static_cast<int>(R(parseDecimal(settings.tools.Text14).value_or(kMemoryFloor)));
     if (memory < kMemoryFloor) {
         memory = kMemoryFloor;
@@ -26,7 +29,15 @@ void applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce,
     }
     if (announce)
         reporter.status("  Memory: " + formatNumber(memory));
-    store.applyMemorySetting(memory);
+    const int previous = store.capacity();
+    try {
+        store.applyMemorySetting(memory);
+    } catch (const std::bad_alloc&) {
+        // Shrinking the arrays back allocates nothing, so this cannot fail in turn.
+        store.reallocate(previous);
+        return false;
+    }
+    return true;
 }
 
 FileOutcome loadList(LoadTarget target, const std::string& projectName, SettingsSource source,
@@ -59,6 +70,7 @@ LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& repo
     LoadResult result;
     const std::string projectName = trimmedProjectName(target.settings.main.Text1);
     reporter.clearDiagnostics();
+    const ProjectSettings before = target.settings;
 
     std::string bytes = readOrEmpty(settingsFileName(projectName, source));
     if (bytes.size() < kMissingFileBytes) {
@@ -77,7 +89,12 @@ LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& repo
         result.settings = FileOutcome::Read;
     }
 
-    applyMemory(target.settings, target.store, bytes.size() > kMissingFileBytes, reporter);
+    if (!applyMemory(target.settings, target.store, bytes.size() > kMissingFileBytes, reporter)) {
+        target.settings = before;
+        reporter.status(kCouldNotReadIni);
+        result.settings = FileOutcome::Unreadable;
+        return result;
+    }
     applyColourBarRule(target.settings.tools.VScroll);
 
     result.list = loadList(target, projectName, source, reporter);
