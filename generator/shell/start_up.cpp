@@ -12,6 +12,8 @@ LoadResult startUp(GeneratorState& state, Reporter& reporter) {
     view.bitmapOffsetX = 100;
     view.bitmapOffsetY = 100;
     view.zoom = 1;
+    // Whatever the store holds after the load keeps its LOD8 cell list in step with it.
+    state.store.n8.build(state.store);
     return loaded;
 }
 

@@ -7,9 +7,9 @@
 namespace varnock {
 
 // The start-up steps that concern the state rather than the windows: the default settings are
-// loaded, the bitmap view gets pixel size 10 and offset (100, 100), the map view zoom 1. The
-// window then shows its panels, resets and draws the view, fills the catalogues and selects
-// point 0.
+// loaded, the bitmap view gets pixel size 10 and offset (100, 100), the map view zoom 1, and the
+// LOD8 cell list is rebuilt from the store. The window then shows its panels, resets and draws
+// the view, selects point 0 and fills the catalogues.
 LoadResult startUp(GeneratorState& state, Reporter& reporter);
 
 } // namespace varnock
