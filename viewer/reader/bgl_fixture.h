@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnbrook::fixture {
@@ -46,6 +47,8 @@ struct Bytes {
 };
 
 struct CellBlock {
+    CellBlock(std::uint32_t id, std::vector<std::uint8_t> block, std::optional<std::uint32_t> declared = std::nullopt)
+        : cellId(id), bytes(std::move(block)), declaredSize(declared) {}
     std::uint32_t cellId = 0;
     std::vector<std::uint8_t> bytes;
     std::optional<std::uint32_t> declaredSize; // an index size other than the block's length
@@ -198,6 +201,12 @@ inline std::vector<std::uint8_t> terrainBgl(const TerrainSpec& spec) {
         appendVtp(out, *spec.vtp);
     }
     return out.v;
+}
+
+inline std::vector<std::uint8_t> lwmFile(const LwmSpec& lwm) {
+    TerrainSpec spec;
+    spec.lwm = lwm;
+    return terrainBgl(spec);
 }
 
 // Section-form files with navaid sections.

@@ -100,8 +100,9 @@ TEST(NavaidReader, DamagedNamesAndCountsStayBounded) {
         ScratchFolder folder;
         const auto records = read(folder, c.bytes);
         ASSERT_EQ(records.size(), c.records) << c.what;
-        if (c.records)
+        if (c.records) {
             EXPECT_EQ(records[0].name, c.name) << c.what;
+        }
     }
 }
 

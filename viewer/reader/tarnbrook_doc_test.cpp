@@ -199,7 +199,7 @@ TEST(OpenTerrainFile, LwmAndVtpInOneFileShareOneRow) {
     spec.vtp->cells.push_back({vtpId(199, 149), Bytes().u16(0).v});
     spec.vtp->textures = {Bytes().str("grass").v, Bytes().str("1211road").u8(0x10).u8(0).str("x").v};
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("first.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(300, 300)})), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("first.bgl", lwmFile(lwmAt(300, 300))), true, false);
     const std::string path = h.folder.write("both.bgl", terrainBgl(spec));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 2);
 
@@ -291,7 +291,7 @@ TEST(OpenTerrainFile, DamagedCountsAndSizesStayWithinTheFile) {
 
 TEST(OpenTerrainFile, AlreadyLoadedFileIsIgnoredWhateverItsCase) {
     Harness h;
-    const std::string path = h.folder.write("Area.BGL", terrainBgl(TerrainSpec{.lwm = lwmAt(10, 10)}));
+    const std::string path = h.folder.write("Area.BGL", lwmFile(lwmAt(10, 10)));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 1);
     std::string upper = path;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -304,8 +304,8 @@ TEST(OpenTerrainFile, AlreadyLoadedFileIsIgnoredWhateverItsCase) {
 
 TEST(OpenTerrainFile, ReloadRefillsInPlace) {
     Harness h;
-    const std::string a = h.folder.write("a.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(50, 50)}));
-    const std::string b = h.folder.write("b.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(60, 60)}));
+    const std::string a = h.folder.write("a.bgl", lwmFile(lwmAt(50, 50)));
+    const std::string b = h.folder.write("b.bgl", lwmFile(lwmAt(60, 60)));
     h.doc.OpenTerrainFile(a, true, false);
     h.doc.OpenTerrainFile(b, true, false);
     h.doc.fileList().setChecked(0, false);
@@ -337,11 +337,11 @@ TEST(OpenTerrainFile, ReloadRefillsInPlace) {
 TEST(OpenTerrainFile, FolderTreeIsReadRecursively) {
     Harness h;
     const auto& f = h.folder;
-    f.write("tree/b.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(10, 10)}));
-    f.write("tree/a.txt", terrainBgl(TerrainSpec{.lwm = lwmAt(11, 10)})); // any name is tried
+    f.write("tree/b.bgl", lwmFile(lwmAt(10, 10)));
+    f.write("tree/a.txt", lwmFile(lwmAt(11, 10))); // any name is tried
     f.write("tree/notes.bgl", std::vector<std::uint8_t>(300, ' '));
-    f.write("tree/sub/deeper/c", terrainBgl(TerrainSpec{.lwm = lwmAt(12, 10)}));
-    f.write("tree/.hidden/d.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(13, 10)}));
+    f.write("tree/sub/deeper/c", lwmFile(lwmAt(12, 10)));
+    f.write("tree/.hidden/d.bgl", lwmFile(lwmAt(13, 10)));
     // A link back up the tree must not make the walk endless.
     std::filesystem::create_directory_symlink("../..", std::filesystem::path(f.path()) / "tree/sub/up");
     const double zoom = h.doc.m_pixelsPerCell;
@@ -358,12 +358,12 @@ TEST(OpenTerrainFile, FolderTreeIsReadRecursively) {
 
 TEST(OpenTerrainFile, TrailMovesWithTheMinimumCell) {
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("east.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(100, 80)})), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("east.bgl", lwmFile(lwmAt(100, 80))), true, false);
     h.doc.StartTrail();
     ASSERT_EQ(h.doc.m_trail.size(), 1080u);
     h.doc.m_trail[0] = {100, 200};
     h.doc.m_trail[5] = {-3, 0};
-    h.doc.OpenTerrainFile(h.folder.write("west.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(98, 79)})), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("west.bgl", lwmFile(lwmAt(98, 79))), true, false);
     EXPECT_EQ(h.doc.m_trail[0].x, 100 + 2 * 8192);
     EXPECT_EQ(h.doc.m_trail[0].y, 200 + 8192);
     EXPECT_EQ(h.doc.m_trail[5].x, -3 + 2 * 8192);
@@ -396,7 +396,7 @@ TEST(OpenTerrainFile, FitsTheLoadedAreaToTheWindow) {
         LwmSpec lwm;
         for (const auto& [x, y] : c.cells)
             lwm.cells.push_back({lwmId(x, y), Bytes().u16(0x48).v});
-        h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(TerrainSpec{.lwm = lwm})), c.quiet, false);
+        h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwm)), c.quiet, false);
         EXPECT_DOUBLE_EQ(h.doc.m_pixelsPerCell, c.zoom) << c.cells.size();
         EXPECT_EQ(h.doc.m_panX, 0);
     }
@@ -406,7 +406,7 @@ TEST(CTarnbrookDoc, PixelConversions) {
     Harness h;
     EXPECT_EQ(h.doc.PixelToLatitude(300), 0.0);
     EXPECT_EQ(h.doc.PixelToLongitude(300), 0.0);
-    h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(384, 256)})), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwmAt(384, 256))), true, false);
     h.doc.m_pixelsPerCell = 256.0;
     EXPECT_DOUBLE_EQ(h.doc.PixelToLongitude(0), 0.0);
     EXPECT_DOUBLE_EQ(h.doc.PixelToLatitude(0), 0.0);
@@ -418,7 +418,7 @@ TEST(CTarnbrookDoc, PixelConversions) {
 
 TEST(CTarnbrookDoc, ClearSectionsEmptiesAllButZoomAndTrailCapacity) {
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(TerrainSpec{.lwm = lwmAt(10, 10)})), false, false);
+    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwmAt(10, 10))), false, false);
     h.doc.StartTrail();
     h.doc.m_panX = 5;
     h.doc.m_pixelsPerCell = 77.0;
