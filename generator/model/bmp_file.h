@@ -1,0 +1,51 @@
+#pragma once
+
+#include "generator/model/map_point_store.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace varnock {
+
+// An 8-bit colour-index bitmap as read-in sees it: colour indexes row by row from the top, and
+// the 256-entry palette.
+struct BmpImage {
+    int width = 0;
+    int height = 0;
+    std::array<PaletteEntry, 256> palette{};
+    std::vector<std::uint8_t> pixels; // row 0 is the top row of the picture
+
+    std::uint8_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+// Either the image or the reason it was refused, as the status line shows it.
+struct BmpDecoding {
+    std::optional<BmpImage> image;
+    std::string refusal;
+};
+
+// Coordinates of traced pixels travel in 16-bit fields (read-in box, junction list), and the grid
+// takes two bytes a pixel; beyond these limits a bitmap is refused before anything is allocated.
+inline constexpr int kMaxBitmapSide = 32767;
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+
+// Decodes the bytes of a bitmap file. A well-formed 8-bit uncompressed palette BMP is read as its
+// header describes it: pixel data at the header's offset, rows padded to four bytes, bottom-up or
+// top-down, the palette after the info header. Anything else that is not clearly another kind of
+// BMP is read with the fixed layout the editor writes: 16-bit width and height at bytes 18 and
+// 22, the palette at 54, one byte a pixel from byte 1078 without row padding, bottom row first.
+// Files that declare more pixel data than they hold, or a size beyond the limits above, are
+// refused; nothing is read outside the bytes given.
+BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes);
+
+// The whole file, or nothing when it cannot be opened.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
+
+} // namespace varnock
