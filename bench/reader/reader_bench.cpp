@@ -149,6 +149,18 @@ void BM_OpenTreeAndWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTreeAndWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Opening alone, without the walk.
+void BM_OpenTree(benchmark::State& state) {
+    const Tree& t = tree();
+    for (auto _ : state) {
+        CTarnbrookDoc doc;
+        doc.OpenTerrainFile(t.folder.path() + "/scenery", true, false);
+        benchmark::DoNotOptimize(doc.m_lwmSectionCount);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.bytes));
+}
+BENCHMARK(BM_OpenTree)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The walkers alone, on one typical block of each kind.
 void BM_WalkLwmBlock(benchmark::State& state) {
     const auto block = lwmBlock(7);

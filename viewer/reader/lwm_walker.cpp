@@ -3,6 +3,7 @@
 #include "viewer/reader/byte_reader.h"
 #include "viewer/reader/cell_id.h"
 
+
 namespace tarnbrook {
 
 namespace {
@@ -88,17 +89,6 @@ bool readGroup(std::uint16_t version, std::uint16_t w, ByteReader& in, LwmVisito
 
 bool isLwmVersion(std::uint32_t version) {
     return version == kLwmVersion100 || version == kLwmVersion201 || version == kLwmVersion300;
-}
-
-LwmPoint LwmPolygon::point(int index) const {
-    const std::uint8_t* p = pointBytes.data() + static_cast<std::size_t>(index) * pointStride;
-    LwmPoint point;
-    point.x = p[0];
-    point.y = p[1];
-    point.flag = pointStride == 3 ? p[2] : 0;
-    point.sx = groupColumn * 256 + lwmCoordinate(point.x);
-    point.sy = groupRow * 256 + lwmCoordinate(point.y);
-    return point;
 }
 
 bool walkLwmCell(std::uint16_t version, std::span<const std::uint8_t> block, LwmVisitor& visitor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -10,6 +12,20 @@ inline constexpr std::uint16_t kLwmVersion201 = 0x0201;
 inline constexpr std::uint16_t kLwmVersion300 = 0x0300;
 
 bool isLwmVersion(std::uint32_t version);
+
+// Every point of every paint is placed through this table: the 256 values b x 256 / 255 in double
+// precision, which saves a division per coordinate.
+inline constexpr auto kLwmCoordinates = [] {
+    std::array<double, 256> values{};
+    for (int v = 0; v < 256; ++v)
+        values[static_cast<std::size_t>(v)] = v * 256.0 / 255.0;
+    return values;
+}();
+
+// Position of a coordinate byte within its LOD13 cell in sub-cell units: 0 and 255 are the cell's
+// two edges. The adjusted rule is the drawing's "Adjust MS Files" variant.
+inline double lwmCoordinate(std::uint8_t b) { return kLwmCoordinates[b]; }
+inline double adjustedCoordinate(std::uint8_t b) { return (b - 1) * 256.0 / 254.0; }
 
 // A square of 2^level x 2^level LOD13 cells filled with one class.
 struct LwmFill {
@@ -58,7 +74,16 @@ struct LwmPolygon {
     std::span<const std::uint8_t> pointBytes;
     int pointStride = 2;
 
-    LwmPoint point(int index) const;
+    LwmPoint point(int index) const {
+        const std::uint8_t* p = pointBytes.data() + static_cast<std::size_t>(index) * pointStride;
+        LwmPoint point;
+        point.x = p[0];
+        point.y = p[1];
+        point.flag = pointStride == 3 ? p[2] : 0;
+        point.sx = groupColumn * 256 + lwmCoordinate(point.x);
+        point.sy = groupRow * 256 + lwmCoordinate(point.y);
+        return point;
+    }
 };
 
 // Receives the records of one LWM cell block in block order. A group comes before its polygons.
@@ -74,10 +99,5 @@ public:
 // end is damage: the walk stops there, delivers nothing of that record and returns false. A
 // polygon is delivered only whole, with all its points.
 bool walkLwmCell(std::uint16_t version, std::span<const std::uint8_t> block, LwmVisitor& visitor);
-
-// Position of a coordinate byte within its LOD13 cell in sub-cell units: 0 and 255 are the cell's
-// two edges. The adjusted rule is the drawing's "Adjust MS Files" variant.
-inline double lwmCoordinate(std::uint8_t b) { return b * 256.0 / 255.0; }
-inline double adjustedCoordinate(std::uint8_t b) { return (b - 1) * 256.0 / 254.0; }
 
 } // namespace tarnbrook

@@ -20,10 +20,18 @@ constexpr std::size_t kBglHeaderSize = 0xA8;
 constexpr std::size_t kTerrainHeaderSize = 100;
 constexpr std::int32_t kNoCell = 9999;
 
+char foldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Paths compared as Windows compares file names, ignoring letter case. Every open compares its
+// path with every loaded section, so this runs from the end, where paths in one tree differ.
 bool sameFileName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (foldedAscii(a[i]) != foldedAscii(b[i]))
+            return false;
+    }
+    return true;
 }
 
 // A fixed-size header read from the file, empty when the file does not hold all of it.

@@ -9,76 +9,80 @@ namespace {
 
 bool readMethod1Points(ByteReader& in, const VtpArea& area, int count, std::vector<VtpPoint>& points) {
     for (int i = 0; i < count; ++i) {
-        VtpPoint p;
-        p.kind = VtpPointKind::Method1;
-        if (!in.u32(p.raw))
+        std::uint32_t raw = 0;
+        if (!in.u32(raw))
             return false;
+        // Filled in place: building a point aside and copying it in stalls on the copy.
+        VtpPoint& p = points.emplace_back();
+        p.kind = VtpPointKind::Method1;
+        p.raw = raw;
         p.x = p.raw & 0xFF;
         p.y = (p.raw >> 8) & 0xFF;
         p.u = (p.raw >> 16) & 0xFF;
         p.v = p.raw >> 24;
         p.sx = area.column * 256 + lwmCoordinate(static_cast<std::uint8_t>(p.x));
         p.sy = area.row * 256 + lwmCoordinate(static_cast<std::uint8_t>(p.y));
-        points.push_back(p);
     }
     return true;
 }
 
 bool readMethod2Fan(ByteReader& in, int count, std::vector<VtpPoint>& points) {
     for (int i = 0; i < count; ++i) {
-        VtpPoint p;
-        p.kind = VtpPointKind::Method2;
-        if (!in.u32(p.raw))
+        std::uint32_t raw = 0;
+        if (!in.u32(raw))
             return false;
+        VtpPoint& p = points.emplace_back();
+        p.kind = VtpPointKind::Method2;
+        p.raw = raw;
         p.x = p.raw & 0xFFFF;
         p.y = p.raw >> 16;
         p.sx = method2Coordinate(p.x);
         p.sy = method2Coordinate(p.y);
-        points.push_back(p);
     }
     return true;
 }
 
-bool readWidth(ByteReader& in, VtpPoint& p) { return !p.hasWidth || in.u8(p.width); }
-
 bool readMethod2Line(ByteReader& in, int count, std::vector<VtpPoint>& points) {
     int k = 0;
     while (k < count) {
-        VtpPoint wide;
-        wide.kind = VtpPointKind::Wide;
-        if (!in.u32(wide.raw))
+        std::uint32_t d = 0;
+        if (!in.u32(d))
             return false;
         ++k;
-        wide.x = wide.raw & 0x3FFF;
-        wide.hasWidth = (wide.raw >> 14) & 1;
-        wide.y = (wide.raw >> 15) & 0x3FFF;
-        wide.children = static_cast<int>(wide.raw >> 29);
+        VtpPoint& wide = points.emplace_back();
+        wide.kind = VtpPointKind::Wide;
+        wide.raw = d;
+        wide.x = d & 0x3FFF;
+        wide.hasWidth = (d >> 14) & 1;
+        wide.y = (d >> 15) & 0x3FFF;
+        wide.children = static_cast<int>(d >> 29);
         wide.sx = method2Coordinate(wide.x);
         wide.sy = method2Coordinate(wide.y);
-        if (!readWidth(in, wide))
+        if (wide.hasWidth && !in.u8(wide.width))
             return false;
-        points.push_back(wide);
         double sx = wide.sx;
         double sy = wide.sy;
-        for (int c = 0; c < wide.children; ++c) {
-            VtpPoint child;
-            child.kind = VtpPointKind::Child;
-            if (!in.u24(child.raw))
+        const int children = wide.children;
+        for (int c = 0; c < children; ++c) {
+            std::uint32_t raw = 0;
+            if (!in.u24(raw))
                 return false;
             ++k;
-            const auto b0 = static_cast<std::uint16_t>(child.raw & 0xFF);
-            const auto b1 = static_cast<std::uint16_t>((child.raw >> 8) & 0xFF);
-            const auto b2 = static_cast<std::uint16_t>((child.raw >> 16) & 0xFF);
-            child.hasWidth = child.raw & 1;
+            const auto b0 = static_cast<std::uint16_t>(raw & 0xFF);
+            const auto b1 = static_cast<std::uint16_t>((raw >> 8) & 0xFF);
+            const auto b2 = static_cast<std::uint16_t>((raw >> 16) & 0xFF);
+            VtpPoint& child = points.emplace_back();
+            child.kind = VtpPointKind::Child;
+            child.raw = raw;
+            child.hasWidth = raw & 1;
             child.x = static_cast<std::int16_t>(static_cast<std::uint16_t>((b0 | b1 << 8) << 4)) >> 5;
             child.y = static_cast<std::int16_t>(static_cast<std::uint16_t>(b1 | b2 << 8)) >> 5;
             sx += child.x;
             sy += child.y;
             child.sx = sx;
             child.sy = sy;
-            if (!readWidth(in, child))
+            if (child.hasWidth && !in.u8(child.width))
                 return false;
-            points.push_back(child);
         }
     }
     return true;
