@@ -1,0 +1,227 @@
+#include "generator/model/read_in.h"
+
+#include "generator/model/bmp_file.h"
+#include "generator/model/line_tracer.h"
+#include "generator/model/lod13_analysis.h"
+#include "generator/model/polygon_fill.h"
+#include "generator/model/number_format.h"
+#include "generator/model/pixel_repair.h"
+#include "generator/model/polygon_tracer.h"
+#include "generator/model/smoothing.h"
+#include "generator/model/start_scan.h"
+#include "generator/model/trace_context.h"
+
+namespace varnock {
+
+namespace {
+
+PaletteEntry noVtpPaletteEntry(const std::string& box) {
+    if (box == "green")
+        return {0, 255, 0};
+    if (box == "blue")
+        return {0, 0, 255};
+    return {255, 0, 0};
+}
+
+void fillGrid(PixelGrid& grid, const BmpImage& image, Reporter& reporter) {
+    const int w = image.width;
+    const int h = image.height;
+    grid.allocate(w, h);
+    // The file holds the bottom row first; rows are filled in that order.
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x)
+            grid.set(x, y, image.at(x, y));
+        if ((h - y) % 500 == 0)
+            reporter.print("        Reading line " + formatNumber(h - y));
+        reporter.pumpEvents();
+    }
+}
+
+// Traces until the scan finds no start pixel. Throws StoreFullError.
+void scanAndTrace(TraceContext& ctx, const ReadInBox& box, int memory) {
+    for (;;) {
+        const auto start = findStartPixel(ctx.grid, ctx.store.palette, box, ctx.state.restart.y, ctx.reporter);
+        if (!start)
+            return;
+        if (ctx.state.next > memory - 8000)
+            throw StoreFullError();
+        const int colour = ctx.at(*start);
+        if (ctx.targetOf(colour) == "vtp") {
+            if (ctx.settings.lwmOnly)
+                eraseLine(ctx, *start, colour);
+            else
+                traceLine(ctx, *start, colour);
+        } else {
+            tracePolygon(ctx, *start, colour);
+        }
+    }
+}
+
+std::optional<ViewCentre> centreOnData(const MapPointStore& store) {
+    double sumX = 0;
+    double sumY = 0;
+    int n = 0;
+    for (int i = 7; i <= store.lastIndex; ++i) {
+        if (store.isSeparator(i))
+            continue;
+        sumX += store.px[static_cast<std::size_t>(i)];
+        sumY += store.py[static_cast<std::size_t>(i)];
+        ++n;
+    }
+    if (n == 0)
+        return std::nullopt;
+    return ViewCentre{Int(sumX / n) + 1.2, Int(sumY / n) + 1.4};
+}
+
+void numberPolygons(MapPointStore& store) {
+    int number = 0;
+    for (int i = 1; i <= store.lastIndex; ++i) {
+        if (store.isSeparator(i) && !store.isSeparator(i - 1))
+            store.n8y[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(++number);
+    }
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>> suggestedBitmapSize(int width, int height) {
+    const double fw = width / 4.0 - Int(width / 4.0);
+    const double fh = height / 2.0 - Int(height / 2.0);
+    const int w = fw > 0.1 ? static_cast<int>(Int(width / 4.0) + 1) * 4 : width;
+    const int h = fh > 0.1 ? static_cast<int>(Int(height / 2.0) + 1) * 2 : height;
+    if (w == width && h == height)
+        return std::nullopt;
+    return std::pair{w, h};
+}
+
+ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTable& table, ReadInWorkspace& ws,
+                    const ReadInStages& stages, Reporter& reporter, Clock& clock, RandomSource& random) {
+    ReadInResult result;
+    const float started = static_cast<float>(clock.secondsSinceMidnight());
+    reporter.status("");
+    insertReadInDefaults(table);
+    std::string& statusText = result.statusText;
+
+    // The bitmap is read and checked before anything of the store is touched, so a mistyped
+    // project name or a damaged file loses nothing.
+    const std::vector<std::uint8_t> bytes = readWholeFile(p.bitmap);
+    if (bytes.empty()) {
+        result.outcome = ReadInOutcome::FileNotFound;
+        reporter.status("File not found!");
+        return result;
+    }
+    BmpDecoding decoded = decodeBmp(bytes);
+    if (!decoded.image) {
+        result.outcome = ReadInOutcome::BitmapRefused;
+        reporter.status(decoded.refusal);
+        return result;
+    }
+    const BmpImage& image = *decoded.image;
+
+    store.clearTypes();
+    if (store.applyMemorySetting(p.memory))
+        statusText += " Memory: " + formatNumber(p.memory) + "    ";
+    reporter.print("    Reading bitmap data....");
+
+    const int w = image.width;
+    const int h = image.height;
+    result.width = w;
+    result.height = h;
+    result.sizeKnown = true;
+    if (!p.keepPixelGrid)
+        fillGrid(ws.grid, image, reporter);
+
+    store.palette = image.palette;
+    store.palette[kNoVtpColour] = noVtpPaletteEntry(p.noVtpColour);
+    if (p.autoFixPixels)
+        repairPixels(ws.grid, store.palette);
+    ws.elevation.reset();
+    if (p.trace.bmpElev) {
+        reporter.print("");
+        reporter.print("    Reading in elevation bitmap for lakes....");
+        reporter.print("");
+        ws.elevation = readElevationBitmap(p.elevationFiles, p.elevationFrame, h, statusText, reporter);
+    }
+
+    const ReadInBox box = clampReadInBox(p.box, w, h);
+    store.setPlaceholder();
+    store.lastIndex = 0;
+    ws.junctions.clear();
+    BitmapFrame frame = p.frame;
+    frame.width = w;
+    frame.height = h;
+    TraceState state;
+    state.restart = {box.left, box.top};
+    TraceContext ctx{ws.grid,  store,     table,     ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
+                     ws.junctions, reporter, state};
+    try {
+        scanAndTrace(ctx, box, p.memory);
+    } catch (const StoreFullError&) {
+        store.lastIndex = std::min(state.next - 1, store.capacity());
+        result.outcome = ReadInOutcome::InsufficientMemory;
+        reporter.status(kInsufficientMemoryMessage);
+        return result;
+    }
+    store.lastIndex = state.next - 1;
+    result.points = store.lastIndex;
+    result.polygons = state.polygonCount;
+    reporter.diagnostic("Number of points: " + formatNumber(store.lastIndex));
+    reporter.diagnostic("Number of polygons: " + formatNumber(state.polygonCount));
+    if (state.polygonCount == 0) {
+        result.outcome = ReadInOutcome::NoPolygons;
+        reporter.status("No polygons found.");
+        return result;
+    }
+
+    smoothAndDisplace(store, table, ws.current, random);
+    if (p.objectCulling && stages.buildObjectCullingGrid)
+        stages.buildObjectCullingGrid(store);
+    Lod13StageOutcome lod13;
+    if (stages.analyseLod13) {
+        lod13 = stages.analyseLod13(store, table, ws.current, reporter);
+        if (lod13.failed) {
+            result.outcome = ReadInOutcome::StageFailed;
+            return result;
+        }
+    }
+    result.viewCentre = centreOnData(store);
+    store.n8.build(store);
+    if (store.n8.overflowed())
+        reporter.diagnostic("More than 100 LOD8 cells: the cell list holds the first ones only.");
+    numberPolygons(store);
+    store.readInCount = store.lastIndex;
+    if (p.autoFill && stages.polygonFill && !stages.polygonFill(store, table, ws.current, reporter)) {
+        result.outcome = ReadInOutcome::StageFailed;
+        return result;
+    }
+
+    const float elapsed = static_cast<float>(clock.secondsSinceMidnight()) - started;
+    statusText += " Read time:" + formatNumber(Int(100.0 * elapsed) / 100) + " seconds";
+    if (const auto size = suggestedBitmapSize(w, h)) {
+        statusText = " ********* Bitmap size error ********** - suggest resizing to " + formatNumber(size->first) + ", " +
+                     formatNumber(size->second);
+    }
+    if (lod13.cullError) {
+        statusText = "****************  Cull error - check bitmap for errors  *******************  " +
+                     formatNumber(lod13.cullCounter);
+    }
+    reporter.diagnostic("v_pointer: " + formatNumber(lod13.cullCounter) + "  after read-in.");
+    reporter.status(statusText);
+    reporter.diagnostic(statusText);
+    listRecords(table, reporter);
+    reporter.diagnostic("");
+    return result;
+}
+
+ReadInStages standardReadInStages(bool autoCull) {
+    ReadInStages stages;
+    stages.analyseLod13 = [autoCull](MapPointStore& store, const LineTypeTable& table, const LineType& current,
+                                     Reporter& reporter) {
+        const Lod13Outcome o = analyseLod13(store, table, current, Lod13Options{autoCull}, reporter);
+        return Lod13StageOutcome{o.insufficientMemory, o.cullError, o.cullCounter};
+    };
+    stages.polygonFill = [](MapPointStore& store, const LineTypeTable& table, const LineType& current,
+                            Reporter& reporter) { return polygonFill(store, table, current, reporter); };
+    return stages;
+}
+
+} // namespace varnock
