@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace tarnbrook {
+
+// A latitude or longitude as the viewer shows it: hemisphere letter, whole degrees and minutes
+// ("N47* 30.00'") with "Position in minutes" ticked, else signed decimal degrees ("47.500000").
+std::string latitudeText(double degrees, bool inMinutes);
+std::string longitudeText(double degrees, bool inMinutes);
+
+} // namespace tarnbrook
