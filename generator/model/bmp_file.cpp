@@ -145,7 +145,7 @@ BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
     return result;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) {
+std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};

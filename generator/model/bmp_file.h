@@ -46,6 +46,6 @@ inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
 BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes);
 
 // The whole file, or nothing when it cannot be opened.
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
+std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path);
 
 } // namespace varnock

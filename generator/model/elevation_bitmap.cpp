@@ -21,10 +21,10 @@ std::optional<int> ElevationBitmap::lakeElevation(double longitude, double latit
 
 std::optional<ElevationBitmap> readElevationBitmap(const ElevationFiles& files, const ElevationFrame& frame,
                                                    int projectHeight, std::string& statusText, Reporter& reporter) {
-    std::vector<std::uint8_t> bytes = readWholeFile(files.primary);
+    std::vector<std::uint8_t> bytes = readFileBytes(files.primary);
     std::string shown = files.primaryShown;
     if (bytes.size() <= 10) {
-        bytes = readWholeFile(files.fallback);
+        bytes = readFileBytes(files.fallback);
         shown = files.fallbackShown;
     }
     if (bytes.size() <= 10) {

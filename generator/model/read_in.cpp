@@ -11,6 +11,8 @@
 #include "generator/model/start_scan.h"
 #include "generator/model/trace_context.h"
 
+#include <new>
+
 namespace varnock {
 
 namespace {
@@ -103,7 +105,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
 
     // The bitmap is read and checked before anything of the store is touched, so a mistyped
     // project name or a damaged file loses nothing.
-    const std::vector<std::uint8_t> bytes = readWholeFile(p.bitmap);
+    const std::vector<std::uint8_t> bytes = readFileBytes(p.bitmap);
     if (bytes.empty()) {
         result.outcome = ReadInOutcome::FileNotFound;
         reporter.status("File not found!");
@@ -118,8 +120,17 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     const BmpImage& image = *decoded.image;
 
     store.clearTypes();
-    if (store.applyMemorySetting(p.memory))
-        statusText += " Memory: " + formatNumber(p.memory) + "    ";
+    const int previousCapacity = store.capacity();
+    try {
+        if (store.applyMemorySetting(p.memory))
+            statusText += " Memory: " + formatNumber(p.memory) + "    ";
+    } catch (const std::bad_alloc&) {
+        // Back to the previous size, which the machine gave before; the contents were to go anyway.
+        store.reallocate(previousCapacity);
+        result.outcome = ReadInOutcome::InsufficientMemory;
+        reporter.status(kInsufficientMemoryMessage);
+        return result;
+    }
     reporter.print("    Reading bitmap data....");
 
     const int w = image.width;

@@ -3,7 +3,7 @@
 #include "generator/model/number_format.h"
 #include "generator/shell/list_file.h"
 #include "generator/shell/settings_paths.h"
-#include "generator/shell/whole_file.h"
+#include "generator/model/whole_file.h"
 
 #include <new>
 

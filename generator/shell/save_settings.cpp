@@ -2,7 +2,7 @@
 
 #include "generator/shell/list_file.h"
 #include "generator/shell/settings_paths.h"
-#include "generator/shell/whole_file.h"
+#include "generator/model/whole_file.h"
 
 namespace varnock {
 

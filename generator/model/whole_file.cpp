@@ -1,4 +1,4 @@
-#include "generator/shell/whole_file.h"
+#include "generator/model/whole_file.h"
 
 #include <fstream>
 #include <iterator>
