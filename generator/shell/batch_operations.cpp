@@ -5,13 +5,18 @@
 namespace varnock {
 
 const std::map<std::string, BatchOperation>& batchOperations() {
-    static const std::map<std::string, BatchOperation> operations{
-        {"info",
-         [](GeneratorState&, Reporter& reporter) {
-             reporter.status(infoBanner());
-             return true;
-         }},
-    };
+    static const std::map<std::string, BatchOperation> operations = [] {
+        std::map<std::string, BatchOperation> all{
+            {"info",
+             [](GeneratorState&, Reporter& reporter) {
+                 reporter.status(infoBanner());
+                 return true;
+             }},
+        };
+        // Each subsystem adds the OPs of its own buttons.
+        addReadInOperations(all);
+        return all;
+    }();
     return operations;
 }
 

@@ -16,4 +16,7 @@ using BatchOperation = std::function<bool(GeneratorState&, Reporter&)>;
 // Every OP by its command-line name. A new button becomes a batch OP by one entry here.
 const std::map<std::string, BatchOperation>& batchOperations();
 
+// The OPs of each subsystem, added to the table by batchOperations().
+void addReadInOperations(std::map<std::string, BatchOperation>& operations); // read, fill
+
 } // namespace varnock

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "generator/linetypes/line_type_table.h"
+#include "generator/model/clock.h"
 #include "generator/model/map_point_store.h"
+#include "generator/model/random_source.h"
+#include "generator/model/read_in.h"
 #include "generator/shell/project_lists.h"
 #include "generator/shell/project_settings.h"
+
+#include <memory>
 
 namespace varnock {
 
@@ -14,6 +19,11 @@ struct GeneratorState {
     LineTypeTable lineTypes; // column 0 of the list file
     ProjectLists lists;
     MapPointStore store;
+    ReadInWorkspace workspace; // pixel grid, current line type, junctions of the last read-in
+    // The timer and the random source behind the reports and the random displacement. The
+    // program uses the machine's; tests put in fixed ones.
+    std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    std::shared_ptr<RandomSource> random = std::make_shared<SeededRandomSource>();
 };
 
 } // namespace varnock

@@ -78,3 +78,16 @@ bool fillData(GeneratorState& state, const ReadInWorkspace& workspace, Reporter&
 }
 
 } // namespace varnock
+
+namespace varnock {
+
+void addReadInOperations(std::map<std::string, BatchOperation>& operations) {
+    operations["read"] = [](GeneratorState& state, Reporter& reporter) {
+        return readData(state, state.workspace, reporter, *state.clock, *state.random).succeeded();
+    };
+    operations["fill"] = [](GeneratorState& state, Reporter& reporter) {
+        return fillData(state, state.workspace, reporter);
+    };
+}
+
+} // namespace varnock

@@ -4,6 +4,7 @@
 #include "generator/model/random_source.h"
 #include "generator/model/read_in.h"
 #include "generator/model/reporter.h"
+#include "generator/shell/batch_operations.h"
 #include "generator/shell/generator_state.h"
 
 namespace varnock {
