@@ -1,0 +1,175 @@
+#include "viewer/view/lwm_painter.h"
+
+#include "viewer/reader/cell_id.h"
+#include "viewer/reader/lwm_walker.h"
+#include "viewer/reader/tarnbrook_doc.h"
+#include "viewer/view/draw_options.h"
+#include "viewer/view/paint_context.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace tarnbrook {
+
+namespace {
+
+class LwmPainter : public LwmVisitor {
+public:
+    explicit LwmPainter(PaintContext& context)
+        : c_(context), p_(context.painter), options_(context.options),
+          detail_(drawLwmDetail(context.doc.m_pixelsPerCell, context.options.drawAlways)),
+          marks_(markVertices(context.options.points, context.s, context.options.drawAlways)),
+          pointWidth_(pointPenWidth(context.s)) {
+        // Pen and brush stay selected from record to record: a transparent fill takes whatever
+        // brush the record before it left, and the edge pen stays until vertices are marked.
+        // The drawing starts with the surface's default white brush.
+        selectBrush(colour::kWhite);
+        selectPen(colour::kBlack);
+    }
+
+    void beginSection(std::uint16_t version) { version_ = version; }
+
+    void paintCell(const LwmCellId& id, int column, std::span<const std::uint8_t> block, bool background) {
+        x0_ = c_.cellX(column);
+        y0_ = c_.cellY(id.row);
+        if (background && (id.cellClass == kWaterClass || id.cellClass == kLandClass))
+            paintBackground(id.cellClass == kWaterClass ? colour::kWaterCell : colour::kLandCell);
+        walkLwmCell(version_, block, *this);
+    }
+
+    void fill(const LwmFill& f) override {
+        if (!drawLwmFill(f.level, c_.doc.m_pixelsPerCell, options_.drawAlways))
+            return;
+        switch (f.cellClass) {
+        case kWaterClass:
+            selectBrush(version_ == kLwmVersion100
+                            ? colour::kWaterCell
+                            : transparentWaterColour(version_, options_.outlines, {f.height, f.height, f.value, f.value}));
+            break;
+        case kLandClass: selectBrush(colour::kLandCell); break;
+        case kFlattenClass: selectBrush(colour::kFlatten); break;
+        default: break;
+        }
+        const double side = 256.0 * (1 << f.level);
+        const double left = x0_ + f.column * 256.0;
+        const double top = y0_ + f.row * 256.0;
+        shape_ = {c_.pixel(left, top), c_.pixel(left + side, top), c_.pixel(left + side, top + side),
+                  c_.pixel(left, top + side)};
+        fillAndStroke();
+    }
+
+    void polygon(const LwmGroup& group, const LwmPolygon& polygon) override {
+        if (!detail_ || polygon.pointCount == 0)
+            return;
+        const WaterHeights heights = version_ == kLwmVersion300
+                                         ? WaterHeights{polygon.heightA, polygon.heightB, polygon.valueA, polygon.valueB}
+                                         : WaterHeights{polygon.heightA, polygon.heightA, polygon.valueA, polygon.valueA};
+        selectBrush(lwmPolygonColour(group.groupClass, polygon.polygonClass, version_, options_.outlines, heights));
+        shape_.resize(static_cast<std::size_t>(polygon.pointCount));
+        for (int i = 0; i < polygon.pointCount; ++i) {
+            const LwmPoint point = polygon.point(i);
+            if (point.flag != 0 && version_ == kLwmVersion300)
+                selectPen(colour::kEdge);
+            shape_[static_cast<std::size_t>(i)] = vertex(polygon, point);
+        }
+        fillAndStroke();
+        if (marks_)
+            markPolygonVertices(polygon);
+    }
+
+private:
+    // The square's far edges reach half a unit past the cell, so neighbouring backgrounds leave
+    // no gap between them.
+    void paintBackground(const Rgb& rgb) {
+        selectBrush(rgb);
+        const QPoint a = c_.pixel(x0_, y0_);
+        const QPoint b = c_.pixel(x0_ + kUnitsPerCell + 0.5, y0_ + kUnitsPerCell + 0.5);
+        applyPen();
+        p_.drawRect(QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
+    }
+
+    QPoint vertex(const LwmPolygon& polygon, const LwmPoint& point) const {
+        if (!options_.adjustMs)
+            return c_.pixel(x0_ + point.sx, y0_ + point.sy);
+        return c_.pixel(x0_ + polygon.groupColumn * 256 + adjustedCoordinate(point.x),
+                        y0_ + polygon.groupRow * 256 + adjustedCoordinate(point.y));
+    }
+
+    void markPolygonVertices(const LwmPolygon& polygon) {
+        const QPen dot(toQColor(colour::kBlack), pointWidth_, Qt::SolidLine, Qt::RoundCap);
+        const QPen corner(toQColor(colour::kCornerPoint), pointWidth_, Qt::SolidLine, Qt::RoundCap);
+        for (int i = 0; i < polygon.pointCount; ++i) {
+            const LwmPoint point = polygon.point(i);
+            p_.setPen(isCornerVertex(point.x, point.y) ? corner : dot);
+            p_.drawPoint(shape_[static_cast<std::size_t>(i)]);
+        }
+        penApplied_ = false;
+        selectPen(colour::kBlack);
+    }
+
+    void fillAndStroke() {
+        applyPen();
+        p_.drawPolygon(shape_.data(), static_cast<int>(shape_.size()), Qt::OddEvenFill);
+    }
+
+    // Outlines are stroked with the selected pen; without them only the fill shows.
+    void applyPen() {
+        if (penApplied_)
+            return;
+        p_.setPen(options_.outlines ? QPen(toQColor(pen_), 1) : QPen(Qt::NoPen));
+        penApplied_ = true;
+    }
+
+    void selectBrush(const Rgb& rgb) {
+        if (brush_ == rgb)
+            return;
+        brush_ = rgb;
+        p_.setBrush(toQColor(rgb));
+    }
+
+    void selectPen(const Rgb& rgb) {
+        if (pen_ == rgb)
+            return;
+        pen_ = rgb;
+        penApplied_ = false;
+    }
+
+    PaintContext& c_;
+    QPainter& p_;
+    const DrawOptions& options_;
+    const bool detail_;
+    const bool marks_;
+    const int pointWidth_;
+    std::uint16_t version_ = kLwmVersion100;
+    double x0_ = 0.0;
+    double y0_ = 0.0;
+    Rgb brush_{-1, -1, -1};
+    Rgb pen_{-1, -1, -1};
+    bool penApplied_ = false;
+    std::vector<QPoint> shape_;
+};
+
+} // namespace
+
+void paintLwmSections(PaintContext& context) {
+    const CTarnbrookDoc& doc = context.doc;
+    const bool background = !(doc.m_tmfElevationSectionCount > 0 && context.options.terrainFlags() != 0);
+    LwmPainter painter(context);
+    for (const TerrainSection& section : doc.m_lwmSections) {
+        if (!doc.fileList().isChecked(section.listRow))
+            continue;
+        painter.beginSection(section.version);
+        const std::span<const std::uint8_t> data(section.data);
+        for (const CellIndexEntry& entry : section.cells) {
+            const LwmCellId id = decodeLwmCellId(entry.cellId);
+            const auto block = cellBlock(data, entry);
+            for (int column = id.lastColumn(); column >= id.column; --column) {
+                if (cellInRegion(context.region, column, id.row))
+                    painter.paintCell(id, column, block, background);
+            }
+        }
+    }
+}
+
+} // namespace tarnbrook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "viewer/view/navaid_painter.h"
+
+#include <QSize>
+
+#include <vector>
+
+class QPainter;
+
+namespace tarnbrook {
+
+class CTarnbrookDoc;
+class MapHooks;
+struct DrawOptions;
+
+// The map's data and grid, in order: terrain, LWM, VTP, navaids, then the grid. It draws with the
+// document's transform on any surface: the view's window, the bitmap export's image, or the
+// render command's picture. A zoom below 1.0 is drawn once and then set to 256, before the grid.
+class MapPainter {
+public:
+    MapPainter(CTarnbrookDoc& doc, const DrawOptions& options) : doc_(doc), options_(options) {}
+
+    void setHooks(MapHooks* hooks) { hooks_ = hooks; }
+    MapHooks* hooks() const { return hooks_; }
+
+    // tips, when given, receives the navaid tooltips of this paint.
+    void paint(QPainter& painter, const QSize& surface, std::vector<NavaidTip>* tips = nullptr);
+
+private:
+    CTarnbrookDoc& doc_;
+    const DrawOptions& options_;
+    MapHooks* hooks_ = nullptr;
+};
+
+} // namespace tarnbrook

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tarnbrook {
+
+struct NavaidRecord;
+struct PaintContext;
+
+// A navaid's icon square on the view and the text its tooltip shows.
+struct NavaidTip {
+    QRect rect;
+    QString text;
+};
+
+// "NDB: NAME (IDENT 350.00)": the tooltip text of a navaid.
+std::string navaidTipText(const NavaidRecord& record);
+
+// Draws the 12 x 12 icon of every navaid of a checked set that lies within the surface's
+// latitude and longitude box, centred on its position, and adds its tooltip.
+void paintNavaids(PaintContext& context, std::vector<NavaidTip>* tips);
+
+} // namespace tarnbrook

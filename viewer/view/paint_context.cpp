@@ -1,0 +1,22 @@
+#include "viewer/view/paint_context.h"
+
+#include "viewer/reader/tarnbrook_doc.h"
+
+namespace tarnbrook {
+
+double PaintContext::cellX(int column) const {
+    return (static_cast<double>(column) - doc.m_minCellX) * kUnitsPerCell + doc.m_panX;
+}
+
+double PaintContext::cellY(int row) const {
+    return (static_cast<double>(row) - doc.m_minCellY) * kUnitsPerCell + doc.m_panY;
+}
+
+std::span<const std::uint8_t> cellBlock(std::span<const std::uint8_t> data, const CellIndexEntry& entry) {
+    if (entry.offset < 0 || entry.size < 0 || static_cast<std::size_t>(entry.offset) > data.size() ||
+        static_cast<std::size_t>(entry.size) > data.size() - static_cast<std::size_t>(entry.offset))
+        return {};
+    return data.subspan(static_cast<std::size_t>(entry.offset), static_cast<std::size_t>(entry.size));
+}
+
+} // namespace tarnbrook

@@ -1,0 +1,224 @@
+#include "viewer/view/vtp_painter.h"
+
+#include "viewer/reader/cell_id.h"
+#include "viewer/reader/lwm_walker.h"
+#include "viewer/reader/tarnbrook_doc.h"
+#include "viewer/reader/texture_list.h"
+#include "viewer/reader/vtp_walker.h"
+#include "viewer/view/draw_options.h"
+#include "viewer/view/paint_context.h"
+
+#include <QLine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <vector>
+
+namespace tarnbrook {
+
+namespace {
+
+Qt::PenStyle qtStyle(LineStyle style) {
+    switch (style) {
+    case LineStyle::Dashed: return Qt::DashLine;
+    case LineStyle::Dotted: return Qt::DotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+struct PenChoice {
+    Rgb colour;
+    int width = 1;
+    Qt::PenStyle style = Qt::SolidLine;
+    bool operator==(const PenChoice&) const = default;
+};
+
+class VtpPainter : public VtpVisitor {
+public:
+    explicit VtpPainter(PaintContext& context)
+        : c_(context), p_(context.painter), options_(context.options),
+          marks_(markVertices(context.options.points, context.s, context.options.drawAlways)),
+          pointWidth_(pointPenWidth(context.s)) {
+        p_.setBrush(toQColor(colour::kVtpPolygonFill));
+    }
+
+    ~VtpPainter() override { endArea(); }
+
+    void beginSection(int specialTexture) { specialTexture_ = specialTexture; }
+
+    void paintCell(const VtpCellId& id, std::span<const std::uint8_t> block) {
+        x0_ = c_.cellX(id.column);
+        y0_ = c_.cellY(id.row);
+        selectPen({colour::kVtpCellPen, 1, Qt::SolidLine});
+        walker_.walk(block, *this);
+        endArea();
+    }
+
+    void area(const VtpArea& a) override {
+        endArea();
+        area_ = a;
+        if (a.method2) {
+            flush();
+            const QPoint nw = c_.pixel(x0_, y0_);
+            const QPoint se = c_.pixel(x0_ + kUnitsPerCell, y0_ + kUnitsPerCell);
+            p_.setClipRect(QRect(nw, se - QPoint(1, 1)));
+            clipped_ = true;
+        }
+    }
+
+    void layer(const VtpLayer& l) override { layerType_ = l.type; }
+
+    void texture(const VtpTexture& t) override { textureId_ = t.id; }
+
+    void polygon(const VtpPolygon& polygon) override {
+        if (polygon.points.empty())
+            return;
+        if (polygon.kind == VtpPolygonKind::Method2Line)
+            drawLine(polygon);
+        else
+            drawArea(polygon);
+        if (marks_)
+            markPolygonVertices(polygon);
+    }
+
+private:
+    QPoint vertex(const VtpPoint& point) const {
+        if (point.kind == VtpPointKind::Method1 && options_.adjustMs)
+            return c_.pixel(x0_ + area_.column * 256 + adjustedCoordinate(static_cast<std::uint8_t>(point.x)),
+                            y0_ + area_.row * 256 + adjustedCoordinate(static_cast<std::uint8_t>(point.y)));
+        return c_.pixel(x0_ + point.sx, y0_ + point.sy);
+    }
+
+    // A fan is one closed figure; a strip is its triangles, each a figure of its own.
+    void drawArea(const VtpPolygon& polygon) {
+        selectPen({colour::kVtpPolygonPen, 1, Qt::SolidLine});
+        flush();
+        if (options_.outlines) {
+            applyPen();
+        } else {
+            p_.setPen(Qt::NoPen);
+            penApplied_ = false;
+        }
+        shape_.resize(polygon.points.size());
+        for (std::size_t i = 0; i < polygon.points.size(); ++i)
+            shape_[i] = vertex(polygon.points[i]);
+        if (polygon.kind != VtpPolygonKind::Method1Strip) {
+            p_.drawPolygon(shape_.data(), static_cast<int>(shape_.size()), Qt::OddEvenFill);
+            return;
+        }
+        QPainterPath path;
+        for (std::size_t k = 2; k < shape_.size(); ++k) {
+            path.moveTo(shape_[k - 2]);
+            path.lineTo(shape_[k - 1]);
+            path.lineTo(shape_[k]);
+            path.closeSubpath();
+        }
+        p_.drawPath(path);
+    }
+
+    // The width a width byte sets holds from its point on; until the line's first width byte a
+    // segment counts as zero wide, so it shows only when everything is to be drawn, in the pen
+    // left selected before it.
+    void drawLine(const VtpPolygon& polygon) {
+        const LineLook look = vtpLineLook(layerType_, textureId_ == specialTexture_);
+        int widthCode = 0;
+        QPoint from = vertex(polygon.points.front());
+        for (std::size_t i = 0; i < polygon.points.size(); ++i) {
+            const VtpPoint& point = polygon.points[i];
+            const QPoint to = vertex(point);
+            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways))
+                lines_.emplace_back(from, to);
+            if (point.hasWidth) {
+                widthCode = point.width >> 3;
+                const int width = point.kind == VtpPointKind::Child ? childPointPenWidth(widthCode, c_.s)
+                                                                    : widePointPenWidth(widthCode, c_.s);
+                // Patterned pens exist only one pixel wide; wider ones draw solid.
+                selectPen({look.colour, width, width <= 1 ? qtStyle(look.style) : Qt::SolidLine});
+            }
+            from = to;
+        }
+    }
+
+    void markPolygonVertices(const VtpPolygon& polygon) {
+        flush();
+        const QPen dot(toQColor(colour::kBlack), pointWidth_, Qt::SolidLine, Qt::RoundCap);
+        const QPen corner(toQColor(colour::kCornerPoint), pointWidth_, Qt::SolidLine, Qt::RoundCap);
+        for (const VtpPoint& point : polygon.points) {
+            const bool isCorner = point.kind == VtpPointKind::Method1 &&
+                                  isCornerVertex(static_cast<std::uint8_t>(point.x), static_cast<std::uint8_t>(point.y));
+            p_.setPen(isCorner ? corner : dot);
+            p_.drawPoint(vertex(point));
+        }
+        penApplied_ = false;
+        selectPen({colour::kBlack, 1, Qt::SolidLine});
+    }
+
+    void endArea() {
+        flush();
+        if (clipped_)
+            p_.setClipping(false);
+        clipped_ = false;
+    }
+
+    // Segments drawn with one pen go to the surface together.
+    void flush() {
+        if (lines_.empty())
+            return;
+        applyPen();
+        p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+
+    void selectPen(const PenChoice& pen) {
+        if (pen == pen_)
+            return;
+        flush();
+        pen_ = pen;
+        penApplied_ = false;
+    }
+
+    void applyPen() {
+        if (penApplied_)
+            return;
+        p_.setPen(QPen(toQColor(pen_.colour), pen_.width, pen_.style, Qt::RoundCap, Qt::RoundJoin));
+        penApplied_ = true;
+    }
+
+    PaintContext& c_;
+    QPainter& p_;
+    const DrawOptions& options_;
+    const bool marks_;
+    const int pointWidth_;
+    VtpWalker walker_;
+    int specialTexture_ = -1;
+    double x0_ = 0.0;
+    double y0_ = 0.0;
+    VtpArea area_;
+    bool clipped_ = false;
+    int layerType_ = 0;
+    int textureId_ = -1;
+    PenChoice pen_{{-1, -1, -1}, 0, Qt::NoPen};
+    bool penApplied_ = false;
+    std::vector<QPoint> shape_;
+    std::vector<QLine> lines_;
+};
+
+} // namespace
+
+void paintVtpSections(PaintContext& context) {
+    const CTarnbrookDoc& doc = context.doc;
+    VtpPainter painter(context);
+    for (const TerrainSection& section : doc.m_vtpSections) {
+        if (!doc.fileList().isChecked(section.listRow))
+            continue;
+        painter.beginSection(specialTextureId(section.textures, section.textureCount));
+        const std::span<const std::uint8_t> data(section.data);
+        for (const CellIndexEntry& entry : section.cells) {
+            const VtpCellId id = decodeVtpCellId(entry.cellId);
+            if (cellInRegion(context.region, id.column, id.row))
+                painter.paintCell(id, cellBlock(data, entry));
+        }
+    }
+}
+
+} // namespace tarnbrook
