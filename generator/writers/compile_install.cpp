@@ -1,0 +1,75 @@
+#include "generator/writers/compile_install.h"
+
+#include "generator/linetypes/line_type.h"
+#include "generator/model/native_path.h"
+#include "generator/model/whole_file.h"
+
+#include <filesystem>
+
+namespace varnock {
+
+namespace {
+
+// A path of this machine for a Windows name, made absolute so that a program name is never
+// looked up on PATH by whoever starts it.
+std::filesystem::path absoluteNative(const std::string& windowsName) {
+    return std::filesystem::absolute(nativePath(windowsName));
+}
+
+std::string compileFailure(const InstallPlan& plan, const ProcessResult& result) {
+    switch (result.status) {
+    case ProcessResult::Status::NotStarted:
+        return "**** Compiler could not be started (" + result.error + "): " + plan.commandLine();
+    case ProcessResult::Status::Exited:
+        return "**** Compile failed (exit code " + std::to_string(result.exitCode) +
+               "): " + plan.commandLine();
+    default:
+        return "**** Compile failed (" + result.error + "): " + plan.commandLine();
+    }
+}
+
+// Reads the compiled file whole and writes it whole over the target, so a failed copy leaves the
+// scenery folder's previous file as it was.
+bool copyCompiled(const InstallPlan& plan, Reporter& reporter) {
+    const auto bytes = readWholeFile(nativePath(plan.compiled));
+    if (!bytes) {
+        reporter.status("**** Copy failed, compiled file not found: " + plan.compiled);
+        return false;
+    }
+    if (!writeWholeFile(nativePath(plan.installed), *bytes)) {
+        reporter.status("**** Copy failed, could not write " + plan.installed);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+InstallPlan installPlan(const InstallSettings& settings, SourceKind kind) {
+    const std::string w(trimBlanks(settings.workingFolder));
+    const std::string o(trimBlanks(settings.outputName));
+    const std::string s(trimBlanks(settings.sceneryFolder));
+    const std::string suffix = kind == SourceKind::Lwm ? "_LWM" : "_VTP";
+    return {w + "\\bglc.exe", w + "\\" + o + suffix + ".asm", w + "\\" + o + suffix + ".bgl",
+            s + "\\" + o + suffix + ".bgl"};
+}
+
+bool compileAndInstall(const InstallSettings& settings, SourceKind kind, ProcessRunner& runner,
+                       Reporter& reporter, const std::function<void()>& redrawMap) {
+    if (!settings.compile)
+        return true;
+    const InstallPlan plan = installPlan(settings, kind);
+    reporter.diagnostic(plan.commandLine());
+    const ProcessCommand command{
+        absoluteNative(plan.compiler), {nativePath(plan.source).string()}, WindowState::Maximised};
+    const ProcessResult result = runner.run(command, reporter);
+    if (redrawMap)
+        redrawMap();
+    if (!result.ranCleanly()) {
+        reporter.status(compileFailure(plan, result));
+        return false;
+    }
+    return !settings.toFs || copyCompiled(plan, reporter);
+}
+
+} // namespace varnock
