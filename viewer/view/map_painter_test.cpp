@@ -1,0 +1,200 @@
+#include "viewer/view/map_painter.h"
+
+#include "viewer/view/draw_options.h"
+#include "viewer/view/view_test_support.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace tarnbrook {
+namespace {
+
+using testing::Bytes;
+using testing::LoadedDoc;
+using testing::method2;
+using testing::pixelAt;
+
+QImage render(CTarnbrookDoc& doc, const DrawOptions& options, QSize size, std::vector<NavaidTip>* tips = nullptr) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    MapPainter(doc, options).paint(painter, size, tips);
+    return image;
+}
+
+// LOD8 cell (100, 100) drawn at 2048 pixels per cell, so each LOD13 cell is 64 x 64 pixels with
+// the cell's north-west corner at the surface's origin.
+void placeAtOrigin(CTarnbrookDoc& doc) {
+    ASSERT_EQ(doc.m_minCellX, 100);
+    ASSERT_EQ(doc.m_minCellY, 100);
+    doc.m_pixelsPerCell = 2048.0;
+    doc.m_panX = 0;
+    doc.m_panY = 0;
+}
+
+// A polygon header of a version-0x0201 section and the four corners of its LOD13 cell.
+Bytes square0201(std::uint8_t header, std::int16_t height) {
+    Bytes b;
+    b.u8(header).u16(static_cast<std::uint16_t>(height)).u8(0);
+    b.u8(0).u8(0).u8(255).u8(0).u8(255).u8(255).u8(0).u8(255);
+    return b;
+}
+
+std::uint16_t groupWord(int count, int cellClass, int column, int row) {
+    return static_cast<std::uint16_t>(count | (cellClass << 3) | (column << 6) | (row << 11));
+}
+
+// A water cell holding a land polygon, a transparent group's water polygon of unset height and a
+// flatten fill, and over it a layer-4 line four pixels wide.
+struct SmallScene : LoadedDoc {
+    SmallScene() {
+        Bytes lwm;
+        lwm.u16(groupWord(1, 0, 1, 0)).raw(square0201(0x80 | 4, 0).v);     // land polygon at LOD13 (1, 0)
+        lwm.u16(groupWord(1, 3, 0, 1)).raw(square0201(4, -9999).v);        // water polygon at LOD13 (0, 1)
+        lwm.u16((2 << 3) | 0x20 | (2 << 6)).u16(7).u8(0);                   // flatten fill at LOD13 (2, 0)
+        EXPECT_EQ(open("scene_lwm.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), lwm.v}})), 1);
+
+        Bytes vtp;
+        vtp.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1); // method-2 area, layer 4, texture 0, one polygon
+        vtp.u8(0x20 | 2);                              // a line of two wide points
+        vtp.u32(method2(0) | (1u << 14) | (method2(600) << 15)).u8(16 << 3); // 16 units wide from here
+        vtp.u32(method2(1280) | (method2(600) << 15));
+        EXPECT_EQ(open("scene_vtp.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), vtp.v}},
+                                                       {Bytes().str("road").v})),
+                  1);
+        placeAtOrigin(doc);
+    }
+};
+
+TEST(MapPainter, DrawsCellBackgroundsPolygonsFillsAndLinesInTheirColours) {
+    SmallScene scene;
+    const QImage image = render(scene.doc, DrawOptions{}, QSize(320, 200));
+    EXPECT_EQ(pixelAt(image, 32, 32), QColor(96, 96, 255));    // water cell background
+    EXPECT_EQ(pixelAt(image, 96, 32), QColor(64, 160, 64));    // land polygon
+    EXPECT_EQ(pixelAt(image, 32, 96), QColor(113, 195, 219));  // transparent water of unset height
+    EXPECT_EQ(pixelAt(image, 160, 32), QColor(128, 0, 0));     // flatten fill
+    EXPECT_EQ(pixelAt(image, 250, 149), QColor(64, 64, 224));  // layer-4 line, 4 pixels wide
+    EXPECT_EQ(pixelAt(image, 250, 152), QColor(96, 96, 255));  // ... and no wider
+    EXPECT_EQ(pixelAt(image, 63, 20), QColor(0, 0, 0));       // the land polygon's west outline
+    EXPECT_EQ(pixelAt(image, 1, 200 - 1), QColor(96, 96, 255));
+}
+
+TEST(MapPainter, SwitchesAndFileRowsLeaveLayersOut) {
+    SmallScene scene;
+    DrawOptions options;
+    options.drawVtp = false;
+    options.outlines = false;
+    EXPECT_EQ(pixelAt(render(scene.doc, options, QSize(320, 200)), 250, 149), QColor(96, 96, 255));
+    // Outlines off: the land polygon's edge shows its fill, and the transparent water the pale brush.
+    const QImage plain = render(scene.doc, options, QSize(320, 200));
+    EXPECT_EQ(pixelAt(plain, 63, 20), QColor(64, 160, 64));
+    EXPECT_EQ(pixelAt(plain, 32, 96), QColor(96, 144, 255));
+
+    scene.doc.fileList().setChecked(0, false); // the LWM file's row
+    const QImage vtpOnly = render(scene.doc, DrawOptions{}, QSize(320, 200));
+    EXPECT_EQ(pixelAt(vtpOnly, 32, 32), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(vtpOnly, 250, 149), QColor(64, 64, 224));
+}
+
+TEST(MapPainter, BelowTwelvePixelsACellOnlyBackgroundsAndLargeFillsShow) {
+    // Land fills of 4 x 4 LOD13 cells tile the whole water cell.
+    Bytes small;
+    for (int c = 0; c < 8; ++c) {
+        for (int r = 0; r < 8; ++r)
+            small.u16(0x08 | 0x80 | (c << 8) | (r << 13));
+    }
+    LoadedDoc d;
+    ASSERT_EQ(d.open("fills.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(100, 100, 0), small.v}})), 1);
+    d.doc.m_panX = 8192;
+    d.doc.m_panY = 8192;
+    DrawOptions options;
+    options.gridlines = false;
+    options.outlines = false;
+    for (double zoom : {10.0, 11.99}) {
+        d.doc.m_pixelsPerCell = zoom;
+        EXPECT_EQ(pixelAt(render(d.doc, options, QSize(40, 40)), zoom + 4, zoom + 4), QColor(96, 96, 255)) << zoom;
+    }
+    d.doc.m_pixelsPerCell = 12.0;
+    EXPECT_EQ(pixelAt(render(d.doc, options, QSize(40, 40)), 16, 16), QColor(96, 192, 96));
+    d.doc.m_pixelsPerCell = 10.0;
+    options.drawAlways = true;
+    EXPECT_EQ(pixelAt(render(d.doc, options, QSize(40, 40)), 14, 14), QColor(96, 192, 96));
+}
+
+TEST(MapPainter, FlaggedPointOfAVersion0300PolygonStrokesInTheEdgePen) {
+    Bytes lwm;
+    lwm.u16(groupWord(1, 0, 0, 0)).u8(0x80 | 3).u16(0).u8(0).u16(0).u8(0);
+    lwm.u8(0).u8(0).u8(0).u8(255).u8(0).u8(1).u8(0).u8(255).u8(0); // the second point marks an edge
+    LoadedDoc d;
+    ASSERT_EQ(d.open("edge.bgl", testing::lwmBgl(0x0300, {{testing::lwmCellId(100, 100, 0), lwm.v}})), 1);
+    placeAtOrigin(d.doc);
+    const QImage image = render(d.doc, DrawOptions{}, QSize(100, 100));
+    EXPECT_EQ(pixelAt(image, 0, 32), QColor(255, 0, 0));
+    EXPECT_EQ(pixelAt(image, 10, 32), QColor(64, 160, 64));
+}
+
+TEST(MapPainter, Method2AreasAreClippedToTheirCell) {
+    Bytes vtp;
+    vtp.u16(1 | (1 << 5)).u8(7).u8(1).u8(0).u8(1).u8(0x20 | 2);
+    vtp.u32(method2(4096) | (1u << 14) | (method2(4096) << 15)).u8(16 << 3);
+    vtp.u32(method2(12000) | (method2(4096) << 15)); // runs on half a cell past the east edge
+    LoadedDoc d;
+    ASSERT_EQ(d.open("clip.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), vtp.v}})), 1);
+    d.doc.m_pixelsPerCell = 256.0;
+    d.doc.m_panX = 0;
+    d.doc.m_panY = 0;
+    DrawOptions options;
+    options.gridlines = false;
+    const QImage image = render(d.doc, options, QSize(400, 256));
+    EXPECT_EQ(pixelAt(image, 200, 128), QColor(0, 0, 0)); // layer 7
+    EXPECT_EQ(pixelAt(image, 255, 128), QColor(0, 0, 0));
+    EXPECT_EQ(pixelAt(image, 256, 128), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(image, 300, 128), QColor(Qt::white));
+}
+
+TEST(MapPainter, NavaidsGetIconsAndTooltipsInsideTheView) {
+    LoadedDoc d;
+    ASSERT_EQ(d.open("land.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 1), {}}})), 1);
+    const double lat = 90 - 100.5 * 0.3515625;
+    const double lon = 100.25 * 0.46875 - 180;
+    const std::uint32_t abc = (12 * 38 * 38 * 38 * 38 + 13 * 38 * 38 * 38 + 14 * 38 * 38) * 32u;
+    Bytes items;
+    items.raw(fixture::vorRecord(1, 113900000, lat, lon, abc)).raw(fixture::nameRecord("TESTVOR"));
+    items.raw(fixture::vorRecord(1, 110000000, lat, lon + 2, abc)); // east of the view
+    ASSERT_EQ(d.open("nav.bgl", fixture::sectionBgl({{0x13, {{3, items.v}}}})), 1);
+    d.doc.m_pixelsPerCell = 256.0;
+    d.doc.m_panX = 0;
+    d.doc.m_panY = 0;
+    DrawOptions options;
+    options.gridlines = false;
+    options.outlines = false;
+    std::vector<NavaidTip> tips;
+    const QImage image = render(d.doc, options, QSize(256, 256), &tips);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text.toStdString(), "VOR: TESTVOR (ABC   113.90)");
+    EXPECT_EQ(tips[0].rect, QRect(64 - 6, 128 - 6, 12, 12));
+    int drawn = 0;
+    for (int y = 122; y < 134; ++y) {
+        for (int x = 58; x < 70; ++x)
+            drawn += pixelAt(image, x, y) != QColor(96, 192, 96);
+    }
+    EXPECT_GT(drawn, 10); // the icon covers the land there
+    EXPECT_EQ(pixelAt(image, 64, 110), QColor(96, 192, 96));
+
+    options.drawNav = false;
+    render(d.doc, options, QSize(256, 256), &tips);
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST(MapPainter, ZoomBelowOneIsDrawnOnceThenResetBeforeTheGrid) {
+    LoadedDoc d;
+    ASSERT_EQ(d.open("one.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}}})), 1);
+    d.doc.m_pixelsPerCell = 0.8;
+    render(d.doc, DrawOptions{}, QSize(100, 100));
+    EXPECT_EQ(d.doc.m_pixelsPerCell, 256.0);
+}
+
+} // namespace
+} // namespace tarnbrook

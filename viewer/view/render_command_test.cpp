@@ -1,0 +1,83 @@
+#include "viewer/view/render_command.h"
+
+#include "viewer/view/view_test_support.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace tarnbrook {
+namespace {
+
+using testing::LoadedDoc;
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome render(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = runRender(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(RenderCommand, WritesTheFittedMapAsAPngOfTheGivenSize) {
+    LoadedDoc d;
+    const std::string lwm = d.folder.write("a_lwm.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}},
+                                                                              {testing::lwmCellId(101, 100, 1), {}}}));
+    const std::string png = d.folder.path() + "/map.png";
+    const Outcome run = render({"--render", png, "--size", "300x200", lwm});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    // Two cells side by side fitted to the smaller side: 150 pixels a cell, centred.
+    EXPECT_EQ(QColor(image.pixel(75, 100)), QColor(96, 96, 255));
+    EXPECT_EQ(QColor(image.pixel(225, 100)), QColor(96, 192, 96));
+    EXPECT_EQ(QColor(image.pixel(150, 10)), QColor(Qt::white)); // above the loaded rows
+}
+
+TEST(RenderCommand, DefaultSizeIs1024By768) {
+    LoadedDoc d;
+    const std::string lwm = d.folder.write("a.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(5, 5, 0), {}}}));
+    const std::string png = d.folder.path() + "/map.png";
+    ASSERT_EQ(render({"--render", png, lwm}).code, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1024, 768));
+}
+
+TEST(RenderCommand, RefusesBadCommandLinesAndUnreadableInput) {
+    LoadedDoc d;
+    const std::string png = d.folder.path() + "/map.png";
+    const std::string junk = d.folder.write("junk.bgl", {1, 2, 3});
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--render"}, 2},
+        {{"--render", png}, 2},                              // no path
+        {{"--render", png, "--size", "300", junk}, 2},       // no height
+        {{"--render", png, "--size", "0x10", junk}, 2},
+        {{"--render", png, "--size", "20000x10", junk}, 2},  // larger than any picture we draw
+        {{"--render", png, "--size"}, 2},
+        {{"--render", png, junk}, 1},                         // nothing readable
+        {{"--render", png, d.folder.path() + "/missing.bgl"}, 1},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = render(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args.size();
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(png));
+
+    const std::string lwm = d.folder.write("a.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(5, 5, 0), {}}}));
+    EXPECT_EQ(render({"--render", d.folder.path() + "/no/such/folder/map.png", lwm}).code, 1);
+}
+
+} // namespace
+} // namespace tarnbrook
