@@ -1,0 +1,188 @@
+#include "generator/writers/lwm_writer.h"
+
+#include "generator/model/lod13_kinds.h"
+#include "generator/model/number_format.h"
+#include "generator/model/polygon_assembly.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace varnock {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+std::string trimmed(double v) {
+    return formatNumberTrimmed(v);
+}
+
+std::string fileHeader() {
+    std::string h;
+    for (const char* line :
+         {"    include TDFMacros.inc", "    include TDFHeaders.inc", "",
+          "  BGLHeader 89,-89,179,-179,LWMHeader,TerrainHeaderStart", "", "   LWMHeader  label  word", "",
+          "  LWMFileHeader 513,LWMIndexStart,LWMStart,LWMEnd", "", "    LWMStart  label word"}) {
+        h += line;
+        h += kEol;
+    }
+    return h;
+}
+
+std::string datamark(int d) {
+    return "  datamark_" + trimmed(d) + "     label  word" + kEol;
+}
+
+std::uint8_t dotComponent(int bar) {
+    return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0));
+}
+
+// Every group start that begins a chain of its LOD13 cell (a chain head, or a group alone in its
+// cell), in store order, for each of the given LOD8 cells. One pass over the store serves every
+// LOD8 cell, so a project of many cells is not read once per cell.
+std::map<std::pair<int, int>, std::vector<int>> chainHeads(const MapPointStore& store,
+                                                           const std::vector<Lod8Cell>& cells) {
+    std::map<std::pair<int, int>, std::vector<int>> heads;
+    for (const Lod8Cell& c : cells)
+        heads[{c.n8x, c.n8y}];
+    const int last = std::min(store.lastIndex, store.capacity() - 2);
+    for (int i = 1; i <= last; ++i) {
+        if (store.grp13[at(i)] == store.grp13[at(i - 1)] || store.isSeparator(i))
+            continue;
+        const auto& mark = store.tag[at(i + 2)];
+        if (!mark || (*mark != 1 && *mark != 2))
+            continue;
+        const auto found = heads.find({store.n8x[at(i)], store.n8y[at(i)]});
+        if (found != heads.end())
+            found->second.push_back(i);
+    }
+    return heads;
+}
+
+class LwmBuilder {
+public:
+    LwmBuilder(const LwmWriterInput& input, Reporter& reporter)
+        : in_(input), reporter_(reporter), kinds_{input.table, input.current, input.store.readInCount},
+          dotColour_{dotComponent(input.colourBars[0]), dotComponent(input.colourBars[1]),
+                     dotComponent(input.colourBars[2])} {}
+
+    LwmSource build() {
+        const auto heads = chainHeads(in_.store, in_.cells);
+        for (const Lod8Cell& c : in_.cells) {
+            writeLod8Cell(c, heads.at({c.n8x, c.n8y}));
+            reporter_.pumpEvents();
+        }
+        data_ += kEol + datamark(d_ + 1) + kEol;
+        std::string indexHeader = std::string("     LWMIndexStart  label word") + kEol + kEol +
+                                  "  LWMIndexHeader  " + trimmed(d_ + 1) + ",LWMIndexData" + kEol + kEol +
+                                  "  LWMIndexData  label  word" + kEol;
+        index_ += std::string("  LWMEnd  label  word") + kEol;
+        out_.text = fileHeader() + data_ + kEol + cellIds_ + kEol + indexHeader + index_;
+        return std::move(out_);
+    }
+
+private:
+    void writeLod8Cell(const Lod8Cell& c, const std::vector<int>& heads) {
+        ++d_;
+        data_ += kEol + datamark(d_);
+        for (const int head : heads)
+            writeLod13Cell(head);
+        const std::string x = trimmed(c.n8x);
+        const std::string y = trimmed(c.n8y);
+        const std::string cell = "Cell_" + x + "_" + y;
+        cellIds_ += "   " + cell + "  EQU LWMCellID  0,0,3," + x + "," + y + kEol;
+        index_ += "  LWMIndexEntry  " + cell + ",LWMStart,datamark_" + trimmed(d_) + ",datamark_" +
+                  trimmed(d_ + 1) + kEol;
+    }
+
+    void writeLod13Cell(int head) {
+        const MapPointStore& store = in_.store;
+        const CellAssembly cell = assembleCell(store, kinds_, head);
+        out_.cullCounter = cell.cullCounter;
+        if (cell.cullError)
+            out_.cullError = true;
+        if (cell.polygons.empty())
+            return;
+        std::string polygons;
+        int written = 0;
+        for (const CellPolygon& polygon : cell.polygons) {
+            PolygonAttributes a =
+                polygonAttributes(store, in_.table, in_.current, cell.pieces[at(polygon.pieces[0])]);
+            if (polygon.waterSquareFirst) {
+                writeWaterSquare(polygons, a.height);
+                ++written;
+            }
+            if (polygon.island)
+                a.land = true;
+            std::vector<int> points;
+            for (const int p : polygon.pieces) {
+                const std::vector<int> more = piecePoints(store, cell.pieces[at(p)]);
+                points.insert(points.end(), more.begin(), more.end());
+            }
+            writePolygon(polygons, points, a.land, a.height);
+            ++written;
+        }
+        data_ += kEol + cellHeader(written, store.n13x[at(head)], store.n13y[at(head)]) + kEol + polygons;
+        out_.dots.push_back({head, dotColour_[0], dotColour_[1], dotColour_[2]});
+    }
+
+    std::string cellHeader(int polygons, int x, int y) const {
+        const std::string place = ",1," + trimmed(x) + "," + trimmed(y);
+        if (polygons <= 6)
+            return "  LWMDataAreaDrawPolygons " + trimmed(polygons) + "," + in_.trim + place;
+        return "  LWMDataAreaDrawPolygonsEx 7," + in_.trim + place + "," + trimmed(polygons - 7);
+    }
+
+    // Water over the whole LOD13 cell, for islands that no outline crossing the cell surrounds.
+    void writeWaterSquare(std::string& text, double height) {
+        const std::pair<int, int> corners[] = {{1, 1}, {255, 1}, {255, 255}, {1, 255}};
+        polygonHeader(text, 4, false, height);
+        for (const auto& [x, y] : corners)
+            pointLine(text, x, y);
+    }
+
+    void writePolygon(std::string& text, const std::vector<int>& points, bool land, double height) {
+        polygonHeader(text, static_cast<int>(points.size()), land, height);
+        for (const int i : points)
+            pointLine(text, in_.store.x13[at(i)], in_.store.y13[at(i)]);
+    }
+
+    void polygonHeader(std::string& text, int n, bool land, double height) {
+        const std::string attributes = trimmed(land ? 1 : 0) + "," + trimmed(height) + ",0";
+        if (n < 63)
+            text += "   LWMPoly2  " + trimmed(n) + ",0," + attributes + kEol;
+        else
+            text += "   LWMPoly2Ex   63,0," + attributes + "," + formatNumber(n - 63) + kEol;
+        if (n > out_.maximumPolygonPoints) {
+            out_.maximumPolygonPoints = n;
+            reporter_.print("    Maximum polygon points: " + formatNumber(n));
+        }
+    }
+
+    static void pointLine(std::string& text, int x, int y) {
+        text += "        LWMPoint " + formatNumber(x) + "," + trimmed(y) + kEol;
+    }
+
+    const LwmWriterInput& in_;
+    Reporter& reporter_;
+    const KindContext kinds_;
+    const std::array<std::uint8_t, 3> dotColour_;
+    int d_ = -1;
+    std::string data_;
+    std::string cellIds_;
+    std::string index_;
+    LwmSource out_;
+};
+
+} // namespace
+
+LwmSource buildLwmSource(const LwmWriterInput& input, Reporter& reporter) {
+    return LwmBuilder(input, reporter).build();
+}
+
+} // namespace varnock
