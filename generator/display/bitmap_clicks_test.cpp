@@ -27,9 +27,12 @@ TEST(BitmapClicks, ClickedPixelRoundsHalfUpAndClamps) {
     };
     // Offset (100, 200), pixel size 10, a 20 x 10 bitmap.
     const Case cases[] = {
-        {100, 200, {0, 0}},    {145, 200, {5, 0}}, // 4.5: exactly between two centres goes to the higher
-                                                   // pixel
-        {144.9, 244, {4, 4}},  {155, 255, {6, 6}}, {50, 150, {0, 0}}, // left of and above the bitmap
+        {100, 200, {0, 0}},
+        {145, 200, {5, 0}}, // 4.5: exactly between two centres goes to the higher
+                            // pixel
+        {144.9, 244, {4, 4}},
+        {155, 255, {6, 6}},
+        {50, 150, {0, 0}}, // left of and above the bitmap
         {5000, 5000, {19, 9}},
     };
     for (const Case& c : cases)

@@ -11,9 +11,6 @@ namespace varnock {
 
 namespace {
 
-// A colour table entry not yet worked out; real entries are either kNoColour or opaque.
-constexpr PackedColour kUnknown = 1;
-
 void drawLandclass(Canvas& canvas, const IndexedBitmap& landclass, const IndexedBitmap& bitmap, int ox,
                    int oy, int p) {
     if (landclass.empty())
@@ -28,6 +25,29 @@ void drawLandclass(Canvas& canvas, const IndexedBitmap& landclass, const Indexed
             const PaletteEntry& e = (*landclass.palette)[std::size_t(c)];
             canvas.point(ox + i * sx, oy + j * sy, {e.red, e.green, e.blue}, 10);
         }
+}
+
+// The colour each index is drawn in, kNoColour for none. Asking whether an index goes to the VTP
+// file only may store a default record for it, so with LWM ONLY only the indexes that the visible
+// pixels hold are asked about.
+Canvas::ColourTable colourTable(const IndexedBitmap& bitmap, const VisibleRange& v, int step,
+                                const BitmapDrawOptions& options) {
+    const bool askTargets = options.lwmOnly && options.vtpOnly;
+    std::array<bool, 256> present{};
+    if (askTargets)
+        for (int y = v.firstRow; y <= v.lastRow; y += step) {
+            const std::uint8_t* line = bitmap.pixels + std::size_t(y) * bitmap.stride;
+            for (int x = v.firstColumn; x <= v.lastColumn; x += step)
+                present[line[x]] = true;
+        }
+    Canvas::ColourTable table{};
+    for (int c = 1; c < 256; ++c) {
+        if (bitmap.isGrey(c) || (askTargets && (!present[std::size_t(c)] || options.vtpOnly(c))))
+            continue;
+        const PaletteEntry& e = (*bitmap.palette)[std::size_t(c)];
+        table[std::size_t(c)] = pack({e.red, e.green, e.blue});
+    }
+    return table;
 }
 
 } // namespace
@@ -53,7 +73,7 @@ int bitmapPenWidth(int p) {
 void redrawBitmap(Canvas& canvas, const IndexedBitmap& bitmap, int ox, int oy, int p,
                   const BitmapDrawOptions& options) {
     canvas.clear(options.background);
-    // The original stops at its first arithmetic error; a pixel size of 0 is the one that occurs.
+    // A pixel size of 0 would divide by zero below: the redraw stops at the cleared picture.
     if (p <= 0 || bitmap.empty())
         return;
     if (options.landclass)
@@ -68,35 +88,26 @@ void redrawBitmap(Canvas& canvas, const IndexedBitmap& bitmap, int ox, int oy, i
     const int pen = bitmapPenWidth(p);
     const int step = (options.quickDraw && p < 4) ? 2 : 1;
     const bool thin = options.quickDraw && p < 10 && options.random != nullptr;
-
-    std::array<PackedColour, 256> colourOf;
-    colourOf.fill(kUnknown);
-    colourOf[0] = kNoColour;
-    auto resolve = [&](int c) {
-        if (bitmap.isGrey(c) || (options.lwmOnly && options.vtpOnly && options.vtpOnly(c)))
-            return kNoColour;
-        const PaletteEntry& e = (*bitmap.palette)[std::size_t(c)];
-        return pack({e.red, e.green, e.blue});
-    };
+    const Canvas::ColourTable colourOf = colourTable(bitmap, v, step, options);
 
     std::vector<PackedColour> row;
     row.reserve(std::size_t((v.lastColumn - v.firstColumn) / step + 1));
     for (int y = v.firstRow; y <= v.lastRow; y += step) {
-        row.clear();
         const std::uint8_t* line = bitmap.pixels + std::size_t(y) * bitmap.stride;
-        for (int x = v.firstColumn; x <= v.lastColumn; x += step) {
-            if (thin && options.random->next() * 12 > p) {
-                row.push_back(kNoColour);
-                continue;
-            }
-            const std::uint8_t c = line[x];
-            PackedColour colour = colourOf[c];
-            if (colour == kUnknown)
-                colour = colourOf[c] = resolve(c);
-            row.push_back(colour);
+        const double rowY = double(oy) + double(y) * p;
+        const double x0 = double(ox) + double(v.firstColumn) * p;
+        if (step == 1 && !thin) {
+            canvas.indexedRow(rowY, x0, p,
+                              {line + v.firstColumn, std::size_t(v.lastColumn - v.firstColumn + 1)}, colourOf,
+                              pen);
+            continue;
         }
-        canvas.pointRow(double(oy) + double(y) * p, double(ox) + double(v.firstColumn) * p, double(step) * p,
-                        row, pen);
+        row.clear();
+        for (int x = v.firstColumn; x <= v.lastColumn; x += step) {
+            const bool skipped = thin && options.random->next() * 12 > p;
+            row.push_back(skipped ? kNoColour : colourOf[line[x]]);
+        }
+        canvas.pointRow(rowY, x0, double(step) * p, row, pen);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -48,6 +49,16 @@ public:
         for (std::size_t k = 0; k < colours.size(); ++k)
             if (colours[k] != kNoColour)
                 point(x0 + double(k) * dx, y, unpack(colours[k]), penWidth);
+    }
+
+    // The same for a row of colour indexes and the colour of each index; the bitmap view hands
+    // its pixel rows over as they are.
+    using ColourTable = std::array<PackedColour, 256>;
+    virtual void indexedRow(double y, double x0, double dx, std::span<const std::uint8_t> indexes,
+                            const ColourTable& colours, int penWidth) {
+        for (std::size_t k = 0; k < indexes.size(); ++k)
+            if (colours[indexes[k]] != kNoColour)
+                point(x0 + double(k) * dx, y, unpack(colours[indexes[k]]), penWidth);
     }
 };
 
