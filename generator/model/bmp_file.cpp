@@ -1,7 +1,6 @@
 #include "generator/model/bmp_file.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace varnock {
 
@@ -15,8 +14,8 @@ public:
     std::optional<std::uint32_t> u32(std::size_t at) const {
         if (at + 4 > bytes_.size())
             return std::nullopt;
-        return std::uint32_t{bytes_[at]} | std::uint32_t{bytes_[at + 1]} << 8 | std::uint32_t{bytes_[at + 2]} << 16 |
-               std::uint32_t{bytes_[at + 3]} << 24;
+        return std::uint32_t{bytes_[at]} | std::uint32_t{bytes_[at + 1]} << 8 |
+               std::uint32_t{bytes_[at + 2]} << 16 | std::uint32_t{bytes_[at + 3]} << 24;
     }
     std::optional<std::uint16_t> u16(std::size_t at) const {
         if (at + 2 > bytes_.size())
@@ -120,7 +119,8 @@ BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
     const std::size_t rows = static_cast<std::size_t>(l.height);
     const std::size_t width = static_cast<std::size_t>(l.width);
     // The last row needs only its pixels, not its padding.
-    const std::size_t needed = rows == 0 || width == 0 ? l.pixelOffset : l.pixelOffset + (rows - 1) * l.rowStride + width;
+    const std::size_t needed =
+        rows == 0 || width == 0 ? l.pixelOffset : l.pixelOffset + (rows - 1) * l.rowStride + width;
     if (needed > bytes.size()) {
         result.refusal = "Bitmap refused: the header declares more pixel data than the file holds.";
         return result;
@@ -146,10 +146,22 @@ BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A folder or a device has no length to read; it counts as missing.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return {};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size the file has; a file that shrinks meanwhile keeps what was read.
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 } // namespace varnock

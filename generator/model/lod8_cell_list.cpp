@@ -16,10 +16,15 @@ void Lod8CellList::clear() {
 void Lod8CellList::build(const MapPointStore& store) {
     clear();
     const int last = std::min(store.lastIndex, store.capacity());
+    // Consecutive points nearly always share their cell; the search is made only on a change.
+    double previous = -1;
     for (int i = 0; i <= last; ++i) {
         if (store.isSeparator(i))
             continue;
         const double v = store.n8y[i] + store.n8x[i] / 1000.0;
+        if (v == previous && count_ > 1)
+            continue;
+        previous = v;
         const auto known = entries_.begin() + 1;
         const auto end = entries_.begin() + std::max(count_, 1);
         if (std::find(known, end, v) != end)

@@ -20,7 +20,9 @@ struct Lod8Cell {
 // found lands in entries 0 and 1, and the distinct cells are entries 1 to count - 1.
 class Lod8CellList {
 public:
-    static constexpr int kEntries = 101;
+    // As many entries as the map file keeps, so that a bitmap spanning more than a hundred LOD8
+    // cells still has every cell written; read-in refuses a project beyond that.
+    static constexpr int kEntries = 1001;
 
     Lod8CellList() { clear(); }
 

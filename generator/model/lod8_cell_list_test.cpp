@@ -17,7 +17,9 @@ void addPointIn(MapPointStore& s, int n8x, int n8y) {
     ASSERT_EQ(s.n8y[s.lastIndex], n8y);
 }
 
-void addSeparator(MapPointStore& s) { ASSERT_TRUE(s.appendSeparator(11000, 5)); }
+void addSeparator(MapPointStore& s) {
+    ASSERT_TRUE(s.appendSeparator(11000, 5));
+}
 
 TEST(Lod8CellList, OneCellFillsEntriesZeroAndOne) {
     MapPointStore s(100);
@@ -72,17 +74,17 @@ TEST(Lod8CellList, DistinctCellsSortedByRowThenColumn) {
 }
 
 TEST(Lod8CellList, MoreCellsThanEntriesStopsAtTheEnd) {
-    MapPointStore s(1000);
-    for (int c = 0; c < 120; ++c) {
-        addPointIn(s, c, 50);
-        addPointIn(s, c, 50);
+    MapPointStore s(3000);
+    for (int c = 0; c < 1100; ++c) {
+        addPointIn(s, c % 768, 50 + c / 768);
+        addPointIn(s, c % 768, 50 + c / 768);
     }
     Lod8CellList list;
     list.build(s);
     EXPECT_EQ(list.count(), Lod8CellList::kEntries);
     EXPECT_TRUE(list.overflowed());
-    EXPECT_EQ(list.cellsForWriters().size(), 100u);
-    EXPECT_EQ(list.cellsForWriters().back(), (Lod8Cell{99, 50}));
+    EXPECT_EQ(list.cellsForWriters().size(), 1000u);
+    EXPECT_EQ(list.cellsForWriters().back(), (Lod8Cell{231, 51}));
 
     MapPointStore small(100);
     addPointIn(small, 1, 1);
@@ -106,7 +108,7 @@ TEST(Lod8CellList, RestoreKeepsWhatAMapFileHeld) {
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.entry(3), -1);
     EXPECT_EQ(list.cellsForWriters(), (std::vector<Lod8Cell>{{405, 127}, {2, 128}}));
-    list.restore(std::vector<double>(1001, 1.0), 1000);
+    list.restore(std::vector<double>(1200, 1.0), 1200);
     EXPECT_EQ(list.count(), Lod8CellList::kEntries);
 }
 

@@ -3,9 +3,9 @@
 #include "generator/model/bmp_file.h"
 #include "generator/model/line_tracer.h"
 #include "generator/model/lod13_analysis.h"
-#include "generator/model/polygon_fill.h"
 #include "generator/model/number_format.h"
 #include "generator/model/pixel_repair.h"
+#include "generator/model/polygon_fill.h"
 #include "generator/model/polygon_tracer.h"
 #include "generator/model/smoothing.h"
 #include "generator/model/start_scan.h"
@@ -39,10 +39,55 @@ void fillGrid(PixelGrid& grid, const BmpImage& image, Reporter& reporter) {
     }
 }
 
+// The project bitmap read, decoded and laid into a new pixel grid, or why it was not.
+struct LoadedBitmap {
+    ReadInOutcome outcome = ReadInOutcome::Completed;
+    std::string refusal; // the status line's text when the outcome is not Completed
+    int width = 0;
+    int height = 0;
+    std::array<PaletteEntry, 256> palette{};
+    std::optional<PixelGrid> grid; // none when the grid in memory is kept
+};
+
+// Everything that can refuse the bitmap happens here, before read-in touches the store or the
+// grid in memory. The file's bytes and the decoded image are let go as soon as they have been
+// used, so that at most two copies of the picture are held at once.
+LoadedBitmap loadBitmap(const std::filesystem::path& path, bool keepGrid, Reporter& reporter) {
+    LoadedBitmap loaded;
+    try {
+        BmpDecoding decoded;
+        {
+            const std::vector<std::uint8_t> bytes = readFileBytes(path);
+            if (bytes.empty()) {
+                loaded.outcome = ReadInOutcome::FileNotFound;
+                loaded.refusal = "File not found!";
+                return loaded;
+            }
+            decoded = decodeBmp(bytes);
+        }
+        if (!decoded.image) {
+            loaded.outcome = ReadInOutcome::BitmapRefused;
+            loaded.refusal = decoded.refusal;
+            return loaded;
+        }
+        loaded.width = decoded.image->width;
+        loaded.height = decoded.image->height;
+        loaded.palette = decoded.image->palette;
+        if (!keepGrid)
+            fillGrid(loaded.grid.emplace(), *decoded.image, reporter);
+    } catch (const std::bad_alloc&) {
+        loaded = LoadedBitmap{};
+        loaded.outcome = ReadInOutcome::BitmapRefused;
+        loaded.refusal = "Bitmap refused: this machine has not the memory to hold it.";
+    }
+    return loaded;
+}
+
 // Traces until the scan finds no start pixel. Throws StoreFullError.
 void scanAndTrace(TraceContext& ctx, const ReadInBox& box, int memory) {
     for (;;) {
-        const auto start = findStartPixel(ctx.grid, ctx.store.palette, box, ctx.state.restart.y, ctx.reporter);
+        const auto start =
+            findStartPixel(ctx.grid, ctx.store.palette, box, ctx.state.restart.y, ctx.reporter);
         if (!start)
             return;
         if (ctx.state.next > memory - 8000)
@@ -95,8 +140,9 @@ std::optional<std::pair<int, int>> suggestedBitmapSize(int width, int height) {
     return std::pair{w, h};
 }
 
-ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTable& table, ReadInWorkspace& ws,
-                    const ReadInStages& stages, Reporter& reporter, Clock& clock, RandomSource& random) {
+ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTable& table,
+                    ReadInWorkspace& ws, const ReadInStages& stages, Reporter& reporter, Clock& clock,
+                    RandomSource& random) {
     ReadInResult result;
     const float started = static_cast<float>(clock.secondsSinceMidnight());
     reporter.status("");
@@ -105,19 +151,13 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
 
     // The bitmap is read and checked before anything of the store is touched, so a mistyped
     // project name or a damaged file loses nothing.
-    const std::vector<std::uint8_t> bytes = readFileBytes(p.bitmap);
-    if (bytes.empty()) {
-        result.outcome = ReadInOutcome::FileNotFound;
-        reporter.status("File not found!");
+    reporter.print("    Reading bitmap data....");
+    LoadedBitmap bitmap = loadBitmap(p.bitmap, p.keepPixelGrid, reporter);
+    if (bitmap.outcome != ReadInOutcome::Completed) {
+        result.outcome = bitmap.outcome;
+        reporter.status(bitmap.refusal);
         return result;
     }
-    BmpDecoding decoded = decodeBmp(bytes);
-    if (!decoded.image) {
-        result.outcome = ReadInOutcome::BitmapRefused;
-        reporter.status(decoded.refusal);
-        return result;
-    }
-    const BmpImage& image = *decoded.image;
 
     store.clearTypes();
     const int previousCapacity = store.capacity();
@@ -131,17 +171,16 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
         reporter.status(kInsufficientMemoryMessage);
         return result;
     }
-    reporter.print("    Reading bitmap data....");
 
-    const int w = image.width;
-    const int h = image.height;
+    const int w = bitmap.width;
+    const int h = bitmap.height;
     result.width = w;
     result.height = h;
     result.sizeKnown = true;
-    if (!p.keepPixelGrid)
-        fillGrid(ws.grid, image, reporter);
+    if (bitmap.grid)
+        ws.grid = std::move(*bitmap.grid);
 
-    store.palette = image.palette;
+    store.palette = bitmap.palette;
     store.palette[kNoVtpColour] = noVtpPaletteEntry(p.noVtpColour);
     if (p.autoFixPixels)
         repairPixels(ws.grid, store.palette);
@@ -162,8 +201,9 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     frame.height = h;
     TraceState state;
     state.restart = {box.left, box.top};
-    TraceContext ctx{ws.grid,  store,     table,     ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
-                     ws.junctions, reporter, state};
+    TraceContext ctx{
+        ws.grid,      store,    table, ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
+        ws.junctions, reporter, state};
     try {
         scanAndTrace(ctx, box, p.memory);
     } catch (const StoreFullError&) {
@@ -196,8 +236,12 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     }
     result.viewCentre = centreOnData(store);
     store.n8.build(store);
-    if (store.n8.overflowed())
-        reporter.diagnostic("More than 100 LOD8 cells: the cell list holds the first ones only.");
+    if (store.n8.overflowed()) {
+        // The writers would leave out every cell the list cannot hold.
+        result.outcome = ReadInOutcome::TooManyCells;
+        reporter.status(kTooManyCellsMessage);
+        return result;
+    }
     numberPolygons(store);
     store.readInCount = store.lastIndex;
     if (p.autoFill && stages.polygonFill && !stages.polygonFill(store, table, ws.current, reporter)) {
@@ -208,8 +252,8 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     const float elapsed = static_cast<float>(clock.secondsSinceMidnight()) - started;
     statusText += " Read time:" + formatNumber(Int(100.0 * elapsed) / 100) + " seconds";
     if (const auto size = suggestedBitmapSize(w, h)) {
-        statusText = " ********* Bitmap size error ********** - suggest resizing to " + formatNumber(size->first) + ", " +
-                     formatNumber(size->second);
+        statusText = " ********* Bitmap size error ********** - suggest resizing to " +
+                     formatNumber(size->first) + ", " + formatNumber(size->second);
     }
     if (lod13.cullError) {
         statusText = "****************  Cull error - check bitmap for errors  *******************  " +
@@ -225,8 +269,8 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
 
 ReadInStages standardReadInStages(bool autoCull) {
     ReadInStages stages;
-    stages.analyseLod13 = [autoCull](MapPointStore& store, const LineTypeTable& table, const LineType& current,
-                                     Reporter& reporter) {
+    stages.analyseLod13 = [autoCull](MapPointStore& store, const LineTypeTable& table,
+                                     const LineType& current, Reporter& reporter) {
         const Lod13Outcome o = analyseLod13(store, table, current, Lod13Options{autoCull}, reporter);
         return Lod13StageOutcome{o.insufficientMemory, o.cullError, o.cullCounter};
     };

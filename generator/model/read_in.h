@@ -38,7 +38,8 @@ struct Lod13StageOutcome {
 struct ReadInStages {
     // The object culling grid, built when the Objects panel's CULL box is checked.
     std::function<void(const MapPointStore&)> buildObjectCullingGrid;
-    std::function<Lod13StageOutcome(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)> analyseLod13;
+    std::function<Lod13StageOutcome(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)>
+        analyseLod13;
     // FILL; false when it failed (it has shown its message).
     std::function<bool(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)> polygonFill;
 };
@@ -52,6 +53,7 @@ enum class ReadInOutcome {
     BitmapRefused,      // a damaged or unmanageable bitmap; store and grid untouched
     InsufficientMemory, // the store ran full during the scan
     NoPolygons,         // "No polygons found."
+    TooManyCells,       // the data spans more LOD8 cells than the cell list holds
     StageFailed,        // the LOD13 analysis or FILL stopped with its own message
 };
 
@@ -76,12 +78,15 @@ struct ReadInResult {
 
 inline constexpr const char* kInsufficientMemoryMessage =
     "**** INSUFFICIENT MEMORY **** - increase memory setting on TOOLS panel";
+inline constexpr const char* kTooManyCellsMessage =
+    "**** TOO MANY LOD8 CELLS **** - the bitmap spans more than 1000 LOD8 cells; reduce its size in degrees";
 
 // READ DATA: reads the project bitmap into the pixel grid, traces every line and polygon into
 // the store, then smooths, runs the LOD13 analysis (and FILL with AUTO FILL) and reports. A
 // missing or refused bitmap leaves the store and the grid as they were.
-ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTable& table, ReadInWorkspace& workspace,
-                    const ReadInStages& stages, Reporter& reporter, Clock& clock, RandomSource& random);
+ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTable& table,
+                    ReadInWorkspace& workspace, const ReadInStages& stages, Reporter& reporter, Clock& clock,
+                    RandomSource& random);
 
 // The size check at the end of read-in: the width suggested for a multiple of 4 and the height
 // for an even number, or nothing when the size suits the editor and the terrain tools.

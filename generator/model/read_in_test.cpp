@@ -14,11 +14,13 @@ using test::drawBitmap;
 using test::encodeBmp;
 
 // A lake and a road on a bitmap whose size suits the editor (width a multiple of 4, even height).
-const std::vector<std::string> kLakeAndRoad{"........", ".LLLL...", ".L..L...", ".LLLL...", "........",
-                                            ".RRRRRR.", "........", "........"};
+const std::vector<std::string> kLakeAndRoad{"........", ".LLLL...", ".L..L...", ".LLLL...",
+                                            "........", ".RRRRRR.", "........", "........"};
 
 struct ReadInFixture {
-    explicit ReadInFixture(const std::vector<std::string>& rows) { bitmap = folder.write("bitmaps/p.bmp", encodeBmp(drawBitmap(rows))); }
+    explicit ReadInFixture(const std::vector<std::string>& rows) {
+        bitmap = folder.write("bitmaps/p.bmp", encodeBmp(drawBitmap(rows)));
+    }
 
     ReadInParameters parameters() const {
         ReadInParameters p;
@@ -34,7 +36,8 @@ struct ReadInFixture {
     }
 
     bool diagnosed(const std::string& line) const {
-        return std::find(reporter.diagnostics.begin(), reporter.diagnostics.end(), line) != reporter.diagnostics.end();
+        return std::find(reporter.diagnostics.begin(), reporter.diagnostics.end(), line) !=
+               reporter.diagnostics.end();
     }
 
     test::TempFolder folder;
@@ -57,9 +60,10 @@ TEST(ReadIn, TracesReportsAndNumbersPolygons) {
     EXPECT_EQ(r.points, 10 + 1 + 6 + 1);
     EXPECT_TRUE(f.diagnosed("Number of points:  18"));
     EXPECT_TRUE(f.diagnosed("Number of polygons:  2"));
-    EXPECT_TRUE(std::any_of(f.reporter.diagnostics.begin(), f.reporter.diagnostics.end(), [](const std::string& d) {
-        return d.rfind("v_pointer: ", 0) == 0 && d.ends_with("  after read-in.");
-    }));
+    EXPECT_TRUE(
+        std::any_of(f.reporter.diagnostics.begin(), f.reporter.diagnostics.end(), [](const std::string& d) {
+            return d.rfind("v_pointer: ", 0) == 0 && d.ends_with("  after read-in.");
+        }));
     EXPECT_TRUE(f.diagnosed(" Index  10---> 1050, water, lwm, 35, 7, 3, 3, 0, 0, lake"));
     EXPECT_TRUE(f.diagnosed(" Index  251---> 1050,  water, both, 50, 0, 3, 8, 2,  0,  ****** no VTP *****"));
     EXPECT_EQ(f.reporter.lastStatus(), " Read time: 1.5 seconds");
@@ -94,6 +98,7 @@ TEST(ReadIn, AMissingOrRefusedBitmapLosesNothing) {
     };
     const Case cases[] = {
         {"bitmaps/none.bmp", ReadInOutcome::FileNotFound, "File not found!"},
+        {"bitmaps", ReadInOutcome::FileNotFound, "File not found!"}, // a folder has no length
         {"bitmaps/short.bmp", ReadInOutcome::BitmapRefused,
          "Bitmap refused: the header declares more pixel data than the file holds."},
     };
@@ -143,7 +148,8 @@ TEST(ReadIn, ReportsABitmapWithoutLines) {
     const ReadInResult r = f.run(f.parameters(), stages);
     EXPECT_EQ(r.outcome, ReadInOutcome::NoPolygons);
     EXPECT_EQ(f.reporter.lastStatus(), "No polygons found.");
-    EXPECT_EQ(f.reporter.diagnostics, (std::vector<std::string>{"Number of points:  0", "Number of polygons:  0"}));
+    EXPECT_EQ(f.reporter.diagnostics,
+              (std::vector<std::string>{"Number of points:  0", "Number of polygons:  0"}));
     EXPECT_FALSE(analysed);
 }
 
@@ -153,14 +159,15 @@ TEST(ReadIn, SuggestsASizeThatSuitsTheTools) {
         int h;
         std::optional<std::pair<int, int>> suggested;
     };
-    const Case cases[] = {{1600, 1200, {}}, {1601, 1200, {{1604, 1200}}}, {1600, 1201, {{1600, 1202}}},
-                          {5, 3, {{8, 4}}}};
+    const Case cases[] = {
+        {1600, 1200, {}}, {1601, 1200, {{1604, 1200}}}, {1600, 1201, {{1600, 1202}}}, {5, 3, {{8, 4}}}};
     for (const Case& c : cases)
         EXPECT_EQ(suggestedBitmapSize(c.w, c.h), c.suggested) << c.w << " x " << c.h;
 
     ReadInFixture f({".....", ".LLL.", ".L.L.", ".LLL.", "....."});
     ASSERT_TRUE(f.run(f.parameters()).succeeded());
-    EXPECT_EQ(f.reporter.lastStatus(), " ********* Bitmap size error ********** - suggest resizing to  8,  6");
+    EXPECT_EQ(f.reporter.lastStatus(),
+              " ********* Bitmap size error ********** - suggest resizing to  8,  6");
     EXPECT_EQ(f.workspace.grid.at(2, 1), 11007); // padded rows were read as the header says
 }
 
@@ -208,7 +215,9 @@ TEST(ReadIn, RunsTheLaterStagesAndReportsTheirOutcome) {
               "****************  Cull error - check bitmap for errors  *******************   7");
     EXPECT_TRUE(f.diagnosed("v_pointer:  7  after read-in."));
 
-    stages.polygonFill = [](MapPointStore&, const LineTypeTable&, const LineType&, Reporter&) { return false; };
+    stages.polygonFill = [](MapPointStore&, const LineTypeTable&, const LineType&, Reporter&) {
+        return false;
+    };
     EXPECT_EQ(f.run(p, stages).outcome, ReadInOutcome::StageFailed);
 }
 
@@ -223,10 +232,24 @@ TEST(ReadIn, WithoutAnElevationBitmapLakesKeepTheirHeight) {
     EXPECT_EQ(f.workspace.grid.at(2, 1), 11007);
 }
 
+TEST(ReadIn, RefusesDataSpanningMoreLod8CellsThanTheListHolds) {
+    // Twenty roads of sixty pixels on a frame round the whole earth: every pixel lies in a LOD8
+    // cell of its own, 1200 cells in all, which the writers could not all be given.
+    std::vector<std::string> rows(64, std::string(64, '.'));
+    for (int y = 2; y < 62; y += 3)
+        rows[static_cast<std::size_t>(y)] = "..R" + std::string(59, 'R') + "..";
+    ReadInFixture f(rows);
+    ReadInParameters p = f.parameters();
+    p.frame = {0, 0, 359, 170};
+    const ReadInResult r = f.run(p, standardReadInStages(false));
+    EXPECT_EQ(r.outcome, ReadInOutcome::TooManyCells);
+    EXPECT_EQ(f.reporter.lastStatus(), kTooManyCellsMessage);
+}
+
 TEST(ReadIn, KeepingThePixelGridTracesTheGridInMemory) {
     ReadInFixture f(kLakeAndRoad);
-    f.workspace.grid = test::gridOf(drawBitmap({"........", "........", "..LLL...", "..L.L...", "..LLL...",
-                                                "........", "........", "........"}));
+    f.workspace.grid = test::gridOf(drawBitmap(
+        {"........", "........", "..LLL...", "..L.L...", "..LLL...", "........", "........", "........"}));
     ReadInParameters p = f.parameters();
     p.keepPixelGrid = true;
     const ReadInResult r = f.run(p);
