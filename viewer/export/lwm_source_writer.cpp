@@ -81,9 +81,9 @@ private:
         const std::uint8_t* bytes = p.pointBytes.data();
         for (int i = 0; i < p.pointCount; ++i, bytes += p.pointStride) {
             if (p.pointStride == 3)
-                out_ << "\t\tLWMPoint3\t" << bytes[0] << ", " << bytes[1] << ", " << bytes[2] << "\n";
+                Line(out_) << "\t\tLWMPoint3\t" << bytes[0] << ", " << bytes[1] << ", " << bytes[2];
             else
-                out_ << "\t\tLWMPoint\t" << bytes[0] << ", " << bytes[1] << "\n";
+                Line(out_) << "\t\tLWMPoint\t" << bytes[0] << ", " << bytes[1];
         }
     }
 

@@ -32,6 +32,8 @@ FileOutcome writeFile(const std::string& path, const std::function<void(SourceTe
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         return FileOutcome::NotOpened;
+    // The text arrives in large blocks already; a stdio buffer would only copy it once more.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     bool ok;
     {
         SourceText text(file);

@@ -1,30 +1,30 @@
 #include "viewer/export/source_text.h"
 
-#include <charconv>
-#include <cstring>
+#include <algorithm>
 
 namespace tarnbrook {
 
 SourceText& SourceText::operator<<(std::string_view text) {
     for (;;) {
         const auto* nl = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
-        if (!nl) {
-            buffer_.append(text);
-            break;
+        const std::size_t before = nl ? static_cast<std::size_t>(nl - text.data()) : text.size();
+        char* at = room(before + 2);
+        std::memcpy(at, text.data(), before);
+        at += before;
+        if (nl) {
+            *at++ = '\r';
+            *at++ = '\n';
         }
-        const auto before = static_cast<std::size_t>(nl - text.data());
-        buffer_.append(text.data(), before);
-        buffer_.append("\r\n", 2);
+        commit(at);
+        if (!nl)
+            return *this;
         text.remove_prefix(before + 1);
     }
-    spill();
-    return *this;
 }
 
 SourceText& SourceText::operator<<(int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    buffer_.append(digits, end);
+    char* at = room(16);
+    commit(std::to_chars(at, at + 16, value).ptr);
     return *this;
 }
 
@@ -32,18 +32,27 @@ SourceText& SourceText::operator<<(Padded6 value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value.value).ptr;
     const auto length = static_cast<std::size_t>(end - digits);
-    if (value.value >= 0 && length < 6)
-        buffer_.append(6 - length, '0');
-    buffer_.append(digits, end);
+    const std::size_t zeros = value.value >= 0 && length < 6 ? 6 - length : 0;
+    char* at = room(zeros + length);
+    std::memset(at, '0', zeros);
+    std::memcpy(at + zeros, digits, length);
+    commit(at + zeros + length);
     return *this;
 }
 
+void SourceText::makeRoom(std::size_t n) {
+    if (file_)
+        flush();
+    if (buffer_.size() - used_ < n)
+        buffer_.resize(std::max(2 * buffer_.size(), used_ + n));
+}
+
 bool SourceText::flush() {
-    if (!file_ || buffer_.empty())
+    if (!file_ || used_ == 0)
         return !failed_;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+    if (std::fwrite(buffer_.data(), 1, used_, file_) != used_)
         failed_ = true;
-    buffer_.clear();
+    used_ = 0;
     return !failed_;
 }
 

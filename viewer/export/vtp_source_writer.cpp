@@ -10,8 +10,6 @@ namespace tarnbrook {
 
 namespace {
 
-const char* useWidth(bool flag) { return flag ? "_UseWidth_" : "0"; }
-
 class TextureWriter : public TextureVisitor {
 public:
     explicit TextureWriter(SourceText& out) : out_(out) {}
@@ -59,7 +57,7 @@ public:
             if (p.extended)
                 out_ << "\t\tVTPPolyMethod1Ex\t" << p.extension << "\t; Total = " << p.itemCount << "\n";
             for (const VtpPoint& point : p.points)
-                out_ << "\t\tVTPPointXYUV\t" << point.x << ", " << point.y << ", " << point.u << ", " << point.v << "\n";
+                Line(out_) << "\t\tVTPPointXYUV\t" << point.x << ", " << point.y << ", " << point.u << ", " << point.v;
             return;
         }
         out_ << "\n\tVTPPolyMethod2\t" << (p.raw & 31) << ", " << ((p.raw & 0x20) ? "_IsLine_" : "_IsFan_") << ", "
@@ -87,18 +85,23 @@ private:
     void writeMethod2Item(const VtpPoint& point) {
         switch (point.kind) {
         case VtpPointKind::Wide:
-            out_ << "\tVTPWidePoint\t" << point.x << ", " << useWidth(point.hasWidth) << ", " << point.y << ", "
-                 << point.children << "\n";
-            if (point.hasWidth)
-                out_ << "\t\tVTPWidePointWidth\t" << point.width << "\n";
+            if (point.hasWidth) {
+                Line(out_) << "\tVTPWidePoint\t" << point.x << ", _UseWidth_, " << point.y << ", " << point.children;
+                Line(out_) << "\t\tVTPWidePointWidth\t" << point.width;
+            } else {
+                Line(out_) << "\tVTPWidePoint\t" << point.x << ", 0, " << point.y << ", " << point.children;
+            }
             break;
         case VtpPointKind::Child:
-            out_ << "\t\tVTPChildPoint\t" << point.x << ", 0, " << point.y << ", " << useWidth(point.hasWidth) << "\n";
-            if (point.hasWidth)
-                out_ << "\t\t\tVTPWidePointWidth\t" << point.width << "\n";
+            if (point.hasWidth) {
+                Line(out_) << "\t\tVTPChildPoint\t" << point.x << ", 0, " << point.y << ", _UseWidth_";
+                Line(out_) << "\t\t\tVTPWidePointWidth\t" << point.width;
+            } else {
+                Line(out_) << "\t\tVTPChildPoint\t" << point.x << ", 0, " << point.y << ", 0";
+            }
             break;
         default:
-            out_ << "\t\tVTPPointXY2\t" << point.x << ", " << point.y << "\n";
+            Line(out_) << "\t\tVTPPointXY2\t" << point.x << ", " << point.y;
             break;
         }
     }
