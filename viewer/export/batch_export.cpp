@@ -50,7 +50,8 @@ std::string batchOutputName(const std::string& firstPath) {
     return firstPath.substr(0, dot) + ".bgs";
 }
 
-int runBatchSourceExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runBatchSourceExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                         const SourceExportBoxes& stored) {
     const std::vector<std::string> paths = pathArguments(args);
     if (paths.empty()) {
         err << "No file to export: give the BGL files after /d\n";
@@ -75,6 +76,7 @@ int runBatchSourceExport(const std::vector<std::string>& args, std::ostream& out
     const ExportCells cells = documentCells(doc);
     request.region = sourceExportRegion(doc, cells);
     // The batch run writes every section, whatever the drawing switches were left at.
+    request.boxes = stored;
     request.boxes.drawLwms = true;
     request.boxes.drawVtps = true;
     const SourceExportResult result = exportSource(doc, request);

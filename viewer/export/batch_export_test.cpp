@@ -63,6 +63,23 @@ TEST(BatchExport, WritesEverySectionOfTheFilesNamedAfterTheFirstAbsolutePath) {
     EXPECT_NE(vtpText.find("CellID_000000\tEQU VTPCellID 0, 302, 101\r\n"), std::string::npos);
 }
 
+TEST(BatchExport, DrawsEverySectionButKeepsTheStoredPositionBoxes) {
+    ScratchFolder folder;
+    LwmSpec lwm;
+    lwm.version = 0x0300;
+    // One polygon whose first point is the cell's north-west corner.
+    lwm.cells.push_back({lwmId(100, 100), Bytes().u16(1).u8(1).u16(0).u8(0).u16(0).u8(0).u8(1).u8(1).u8(0).v});
+    const std::string path = folder.write("a.bgl", lwmFile(lwm));
+    SourceExportBoxes stored;
+    stored.drawLwms = false;
+    stored.positionInMinutes = false;
+
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatchSourceExport({path, "/d"}, out, err, stored), 0);
+    EXPECT_EQ(out.str(), "1 file saved\n");
+    EXPECT_NE(readText(folder.path() + "/a_LWM000.bgs").find("\t; 54.843750, -133.125000\r\n"), std::string::npos);
+}
+
 TEST(BatchExport, ReportsWhatCannotBeDone) {
     ScratchFolder folder;
     std::ostringstream out, err;
@@ -73,6 +90,13 @@ TEST(BatchExport, ReportsWhatCannotBeDone) {
     EXPECT_EQ(runBatchSourceExport({"/d", folder.path() + "/missing.bgl"}, out2, err2), 1);
     EXPECT_EQ(out2.str(), "");
     EXPECT_EQ(err2.str(), "No file could be loaded\n");
+
+    // Navaids load but hold no terrain cells to export.
+    const std::string navaids = folder.write("nav.bgl", sectionBgl({{0x17, {{1, ndbRecord(1, 50, 7, 0, "X")}}}}));
+    std::ostringstream out3, err3;
+    EXPECT_EQ(runBatchSourceExport({"/d", navaids}, out3, err3), 1);
+    EXPECT_EQ(out3.str(), "");
+    EXPECT_EQ(err3.str(), "Nothing to export: no terrain cells were loaded\n");
 }
 
 } // namespace
