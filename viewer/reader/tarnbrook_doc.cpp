@@ -314,9 +314,18 @@ bool CTarnbrookDoc::readTmf(const BglFile& file, std::uint32_t pos, bool landcla
     void* context = tmf_->TMFCreateContext();
     tmf_->TMFSetContext(context);
     tmf_->TMFScanIndex(index.data(), static_cast<std::int32_t>(index.size()));
-    const std::int64_t cellsX = tmf_->TMFTotalCells() < 1 ? 0 : tmf_->TMFCellsX();
-    const std::int64_t cellsY = cellsX < 1 ? 0 : tmf_->TMFCellsY();
-    const std::int64_t dataSize = cellsY < 1 ? -1 : tmf_->TMFDataSize();
+    if (tmf_->TMFTotalCells() < 1) {
+        tmf_->TMFDeleteContext(context);
+        return false;
+    }
+    // Asked in the order the library's users have always asked.
+    const double north = tmf_->TMFMinLat();
+    const double east = tmf_->TMFMinLong();
+    const double south = tmf_->TMFMaxLat();
+    const double west = tmf_->TMFMaxLong();
+    const std::int64_t cellsY = tmf_->TMFCellsY();
+    const std::int64_t cellsX = tmf_->TMFCellsX();
+    const std::int64_t dataSize = tmf_->TMFDataSize();
     // The library derives these from the file: a cell count or data size the file cannot hold
     // means a damaged section, not a reason to allocate it.
     const auto fileSize = static_cast<std::int64_t>(file.size());
@@ -328,10 +337,10 @@ bool CTarnbrookDoc::readTmf(const BglFile& file, std::uint32_t pos, bool landcla
     TerrainSection& section = target(landclass ? m_tmfClassSections : m_tmfElevationSections, open);
     deleteTmfContext(section);
     section.tmfContext = context;
-    section.north = tmf_->TMFMinLat();
-    section.east = tmf_->TMFMinLong();
-    section.south = tmf_->TMFMaxLat();
-    section.west = tmf_->TMFMaxLong();
+    section.north = north;
+    section.east = east;
+    section.south = south;
+    section.west = west;
     section.cellCount = static_cast<std::int32_t>(cellsX * cellsY);
     section.dataSize = static_cast<std::int32_t>(dataSize);
     section.textures = std::move(index);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tarnbrook {
@@ -19,6 +20,7 @@ struct FakeTmf {
     static inline std::set<std::intptr_t> live;
     static inline std::intptr_t next = 0;
     static inline std::vector<std::uint8_t> scanned;
+    static inline std::string calls; // the queries after the scan, in order
     static inline int totalCells = 1;
     static inline int cellsX = 2;
     static inline int cellsY = 3;
@@ -28,6 +30,7 @@ struct FakeTmf {
     static void reset() {
         live.clear();
         scanned.clear();
+        calls.clear();
         totalCells = 1;
         cellsX = 2;
         cellsY = 3;
@@ -44,14 +47,14 @@ struct FakeTmf {
         a.TMFSetContext = [](void*) {};
         a.TMFDeleteContext = [](void* c) { live.erase(reinterpret_cast<std::intptr_t>(c)); };
         a.TMFScanIndex = [](const std::uint8_t* index, std::int32_t size) { scanned.assign(index, index + size); };
-        a.TMFTotalCells = [] { return totalCells; };
-        a.TMFCellsX = [] { return cellsX; };
-        a.TMFCellsY = [] { return cellsY; };
-        a.TMFDataSize = [] { return dataSize; };
-        a.TMFMinLat = [] { return minLat; };
-        a.TMFMaxLat = [] { return maxLat; };
-        a.TMFMinLong = [] { return minLong; };
-        a.TMFMaxLong = [] { return maxLong; };
+        a.TMFTotalCells = [] { calls += "TotalCells "; return totalCells; };
+        a.TMFCellsX = [] { calls += "CellsX "; return cellsX; };
+        a.TMFCellsY = [] { calls += "CellsY "; return cellsY; };
+        a.TMFDataSize = [] { calls += "DataSize "; return dataSize; };
+        a.TMFMinLat = [] { calls += "MinLat "; return minLat; };
+        a.TMFMaxLat = [] { calls += "MaxLat "; return maxLat; };
+        a.TMFMinLong = [] { calls += "MinLong "; return minLong; };
+        a.TMFMaxLong = [] { calls += "MaxLong "; return maxLong; };
         return a;
     }
 };
@@ -82,6 +85,7 @@ TEST_F(TmfSections, ElevationSetsTheBoundsBeforeLwmWidensThem) {
     ASSERT_EQ(doc.OpenTerrainFile(path, false, false), 2);
 
     EXPECT_EQ(FakeTmf::scanned, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FakeTmf::calls, "TotalCells MinLat MinLong MaxLat MaxLong CellsY CellsX DataSize ");
     ASSERT_EQ(doc.m_tmfElevationSectionCount, 1);
     const TerrainSection& s = doc.m_tmfElevationSections[0];
     EXPECT_EQ(s.version, 0);
