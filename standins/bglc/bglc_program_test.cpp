@@ -9,7 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace bglc::test {
 namespace {
@@ -21,18 +26,29 @@ struct ProgramRun {
     std::string errors;
 };
 
+// Started with an argument list, never through a shell; standard error goes to a file beside the
+// source.
 ProgramRun runBglc(const fs::path& source)
 {
     const char* build = std::getenv("VT_BUILD_DIR");
     if (!build)
         return {};
-    fs::path program = fs::path(build) / "standins" / "bglc" / "bglc.exe";
-    fs::path errFile = source.parent_path() / "stderr.txt";
-    std::string command = "'" + program.string() + "' '" + source.string() + "' 2> '" + errFile.string() + "'";
-    int raw = std::system(command.c_str());
+    const std::string program = (fs::path(build) / "standins" / "bglc" / "bglc.exe").string();
+    const std::string errFile = (source.parent_path() / "stderr.txt").string();
+    const std::string argument = source.string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
     ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.errors = readFileFromDisk(errFile.string()).value_or("");
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            run.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.errors = readFileFromDisk(errFile).value_or("");
     fs::remove(errFile);
     return run;
 }
