@@ -17,6 +17,7 @@ enum class RunFsOutcome {
     Started,      // the simulator runs; the generator ends now
     FileNotFound, // the flight template is missing or empty: "File not found!"
     FlightFileNotWritten,
+    SettingsNotSaved, // RUN FS stopped before the flight: the settings could not be saved
     SimulatorNotStarted,
 };
 

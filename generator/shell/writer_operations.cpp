@@ -1,0 +1,70 @@
+#include "generator/shell/writer_operations.h"
+
+#include "generator/shell/read_in_command.h"
+#include "generator/shell/save_settings.h"
+#include "generator/shell/settings_file.h"
+#include "generator/writers/auto_run.h"
+#include "generator/writers/posix_process_runner.h"
+
+namespace varnock {
+
+InstallSettings installSettings(const ProjectSettings& s) {
+    return {s.main.Text2, s.main.Text26, s.main.Text5, s.mainWindow.Check1, s.mainWindow.Check2};
+}
+
+ViewerSettings viewerSettings(const ProjectSettings& s) {
+    return {s.main.Text2, s.main.Text26, s.mainWindow.Check3};
+}
+
+RunFsSettings runFsSettings(const ProjectSettings& s) {
+    return {s.main.Text2, s.main.Text12};
+}
+
+bool writeAndInstall(GeneratorState& state, SourceKind kind, const SourceWriters& writers,
+                     ProcessRunner& runner, Reporter& reporter, const RedrawMap& redrawMap) {
+    const SourceWriter& write = kind == SourceKind::Lwm ? writers.lwm : writers.vtp;
+    return write(state, reporter) &&
+           compileAndInstall(installSettings(state.settings), kind, runner, reporter, redrawMap);
+}
+
+bool autoRunCommand(GeneratorState& state, const SourceWriters& writers, ProcessRunner& runner,
+                    Reporter& reporter, const RedrawMap& redrawMap) {
+    const AutoRunSteps steps{
+        [&] { return readData(state, state.workspace, reporter, *state.clock, *state.random).succeeded(); },
+        redrawMap,
+        [&] { return writeAndInstall(state, SourceKind::Lwm, writers, runner, reporter, redrawMap); },
+        [&] { return writeAndInstall(state, SourceKind::Vtp, writers, runner, reporter, redrawMap); },
+    };
+    return autoRun(steps, *state.clock, reporter);
+}
+
+bool openViewerCommand(const GeneratorState& state, ProcessRunner& runner, Reporter& reporter) {
+    return openViewer(viewerSettings(state.settings), runner, reporter);
+}
+
+RunFsOutcome runFsCommand(GeneratorState& state, double latitude, double longitude, ProcessRunner& runner,
+                          Reporter& reporter) {
+    if (!saveSettings(state.settings, state.lineTypes, state.lists, SettingsSource::Default, reporter))
+        return RunFsOutcome::SettingsNotSaved;
+    return runFs(runFsSettings(state.settings), latitude, longitude, runner, reporter);
+}
+
+std::pair<double, double> terrainRunFsPosition(const TerrainPanel& terrain) {
+    // `Text10` to `Text18` are boxes[0] to boxes[8].
+    return {parseDecimal(terrain.boxes[4]).value_or(0.0), parseDecimal(terrain.boxes[5]).value_or(0.0)};
+}
+
+void addWriterOperations(std::map<std::string, BatchOperation>& operations, const SourceWriters& writers) {
+    auto runner = std::make_shared<PosixProcessRunner>();
+    operations["write-lwm"] = [writers, runner](GeneratorState& state, Reporter& reporter) {
+        return writeAndInstall(state, SourceKind::Lwm, writers, *runner, reporter);
+    };
+    operations["write-vtp"] = [writers, runner](GeneratorState& state, Reporter& reporter) {
+        return writeAndInstall(state, SourceKind::Vtp, writers, *runner, reporter);
+    };
+    operations["auto-run"] = [writers, runner](GeneratorState& state, Reporter& reporter) {
+        return autoRunCommand(state, writers, *runner, reporter);
+    };
+}
+
+} // namespace varnock

@@ -1,0 +1,178 @@
+#include "generator/shell/writer_operations.h"
+
+#include "generator/shell/batch_driver.h"
+#include "generator/shell/test_folder.h"
+#include "generator/writers/recording_process_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace varnock {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WriterOperations, LaunchStepsReadTheirOwnBoxes) {
+    ProjectSettings s;
+    s.main.Text2 = "c:\\work";
+    s.main.Text26 = "out";
+    s.main.Text5 = "c:\\scenery";
+    s.main.Text12 = "c:\\fs9";
+    s.mainWindow.Check1 = true;
+    s.mainWindow.Check2 = false;
+    s.mainWindow.Check3 = true;
+    const InstallSettings install = installSettings(s);
+    EXPECT_EQ(installPlan(install, SourceKind::Vtp).commandLine(),
+              "c:\\work\\bglc.exe c:\\work\\out_VTP.asm");
+    EXPECT_EQ(installPlan(install, SourceKind::Vtp).installed, "c:\\scenery\\out_VTP.bgl");
+    EXPECT_TRUE(install.compile);
+    EXPECT_FALSE(install.toFs);
+    const ViewerSettings viewer = viewerSettings(s);
+    EXPECT_EQ(viewer.workingFolder, "c:\\work");
+    EXPECT_EQ(viewer.outputName, "out");
+    EXPECT_TRUE(viewer.fullScreen);
+    EXPECT_EQ(runFsSettings(s).simulatorFolder, "c:\\fs9");
+
+    TerrainPanel terrain;
+    terrain.boxes[4] = "51.25"; // Text14
+    terrain.boxes[5] = "-0.5";  // Text15
+    EXPECT_EQ(terrainRunFsPosition(terrain), std::make_pair(51.25, -0.5));
+}
+
+// Writers that only note that they ran and write a source file, as the real ones do.
+struct FakeWriters {
+    std::vector<std::string> ran;
+    bool lwmWrites = true;
+
+    SourceWriters writers() {
+        auto writer = [this](std::string suffix, bool* writes) {
+            return [this, suffix, writes](GeneratorState& state, Reporter& reporter) {
+                ran.push_back(suffix);
+                if (writes && !*writes) {
+                    reporter.status("could not write " + suffix);
+                    return false;
+                }
+                std::ofstream(fs::path(state.settings.main.Text2) / (state.settings.main.Text26 + suffix))
+                    << suffix;
+                return true;
+            };
+        };
+        return {writer("_LWM.asm", &lwmWrites), writer("_VTP.asm", nullptr)};
+    }
+};
+
+TEST(WriterOperations, WriteThenCompileOnlyWhenTheFileWasWritten) {
+    TestFolder folder;
+    GeneratorState state;
+    state.settings.main.Text2 = folder.path().string();
+    state.settings.main.Text26 = "demo";
+    state.settings.mainWindow.Check1 = true;
+    FakeWriters fake;
+    RecordingProcessRunner runner;
+    RecordingReporter reporter;
+    int redraws = 0;
+
+    EXPECT_TRUE(
+        writeAndInstall(state, SourceKind::Vtp, fake.writers(), runner, reporter, [&] { ++redraws; }));
+    ASSERT_EQ(runner.calls.size(), 1u);
+    EXPECT_EQ(runner.calls[0].command.arguments,
+              std::vector<std::string>{(folder.path() / "demo_VTP.asm").string()});
+    EXPECT_EQ(redraws, 1);
+
+    fake.lwmWrites = false;
+    EXPECT_FALSE(writeAndInstall(state, SourceKind::Lwm, fake.writers(), runner, reporter));
+    EXPECT_EQ(runner.calls.size(), 1u);
+    EXPECT_EQ(reporter.lastStatus(), "could not write _LWM.asm");
+}
+
+TEST(WriterOperations, RunFsSavesTheSettingsBeforeTheFlight) {
+    TestFolder folder;
+    folder.write("Varnock.flt", "[flight]\r\n ");
+    GeneratorState state;
+    state.settings.main.Text2 = folder.path().string();
+    state.settings.main.Text1 = "saved before the flight";
+    RecordingProcessRunner runner;
+    RecordingReporter reporter;
+    EXPECT_EQ(runFsCommand(state, 0.5, -0.25, runner, reporter), RunFsOutcome::Started);
+    EXPECT_EQ(folder.read("settings/Varnock.ini").substr(0, 25), "saved before the flight\r\n");
+    EXPECT_EQ(folder.read("VarnockA.flt"), "[flight]\r\nLatitude=N0.5\r\nLongitude=W0.25\r\nAltitude = 2000");
+
+    fs::remove_all(folder.path() / "settings");
+    std::ofstream(folder.path() / "settings") << "a file where the folder should be";
+    RecordingProcessRunner notRun;
+    EXPECT_EQ(runFsCommand(state, 0.5, -0.25, notRun, reporter), RunFsOutcome::SettingsNotSaved);
+    EXPECT_TRUE(notRun.calls.empty());
+}
+
+std::string lastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// The batch OPs on the sample project's bitmap, with a compiler that is a small script doing what
+// bglc.exe does on success (the BGL beside the source) or failing, and the batch's exit code.
+struct BatchRun {
+    TestFolder folder;
+    FakeWriters fake;
+    std::map<std::string, BatchOperation> operations;
+    std::ostringstream out, err;
+
+    BatchRun() {
+        fs::copy(fs::path(VT_SOURCE_DIR) / "samples" / "demo", folder.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::create_directories(folder.path() / "scenery");
+        addWriterOperations(operations, fake.writers());
+    }
+
+    void compiler(const std::string& body) {
+        std::ofstream(folder.path() / "bglc.exe") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(folder.path() / "bglc.exe", fs::perms::owner_all);
+    }
+
+    int run(const std::vector<std::string>& ops) {
+        std::vector<std::string> args{"--batch", "--workdir", folder.path().string()};
+        args.insert(args.end(), ops.begin(), ops.end());
+        return runBatchWith(operations, args, out, err);
+    }
+};
+
+TEST(WriterOperations, AutoRunCompilesAndInstallsBothFiles) {
+    BatchRun b;
+    b.compiler("cp \"$1\" \"${1%.asm}.bgl\"");
+    EXPECT_EQ(b.run({"auto-run"}), 0) << b.out.str() << b.err.str();
+    EXPECT_EQ(b.fake.ran, (std::vector<std::string>{"_LWM.asm", "_VTP.asm"}));
+    EXPECT_EQ(b.folder.read("scenery/demo_LWM.bgl"), "_LWM.asm");
+    EXPECT_EQ(b.folder.read("scenery/demo_VTP.bgl"), "_VTP.asm");
+    EXPECT_EQ(lastLine(b.out.str()).rfind("Finished reading data and writing ASM files....", 0), 0u)
+        << b.out.str();
+}
+
+TEST(WriterOperations, BatchExitsWithOneWhenTheCompilerOrTheCopyFails) {
+    struct Case {
+        const char* compiler; // script body; empty: no bglc.exe at all
+        bool sceneryFolder;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"", true, "**** Compiler could not be started (No such file or directory): "},
+        {"echo 'demo_LWM.asm:3: unknown macro' >&2; exit 1", true, "**** Compile failed (exit code 1): "},
+        {"cp \"$1\" \"${1%.asm}.bgl\"", false, "**** Copy failed, could not write scenery\\demo_LWM.bgl"},
+    };
+    for (const Case& c : cases) {
+        BatchRun b;
+        if (*c.compiler)
+            b.compiler(c.compiler);
+        if (!c.sceneryFolder)
+            fs::remove_all(b.folder.path() / "scenery");
+        EXPECT_EQ(b.run({"write-lwm", "write-vtp"}), 1) << c.compiler;
+        EXPECT_NE(b.out.str().find(c.status), std::string::npos) << b.out.str();
+        EXPECT_EQ(b.fake.ran, std::vector<std::string>{"_LWM.asm"}) << "write-vtp ran after a failure";
+        EXPECT_FALSE(fs::exists(b.folder.path() / "scenery" / "demo_LWM.bgl"));
+    }
+}
+
+} // namespace
+} // namespace varnock
