@@ -1,0 +1,82 @@
+#include "generator/writers/vtp_polygon_text.h"
+
+#include "generator/writers/vtp_text.h"
+
+namespace varnock {
+
+namespace {
+
+// The head both kinds share: one data area of method 2 with one layer, one texture, one polygon.
+void appendDataAreaHead(std::string& out, const VtpStyle& style) {
+    appendLine(out);
+    appendLine(out);
+    appendLine(out, "VTPDataArea 1, 1, 0, 0");
+    appendLine(out, "VTPLayer" + num(style.layer) + ", 0");
+    appendLine(out, "VTPNumTexturesInLayer 1, 0");
+    appendLine(out, "VTPTextureId " + num(style.textureIndex) + ", 0");
+    appendLine(out, "VTPPolyCount 1, 0 ");
+    appendLine(out);
+}
+
+// `kind` is 1 for a line and 0 for a fan.
+void appendItemCount(std::string& out, int items, int kind) {
+    const std::string tail = ", " + trimmedNum(kind) + ", 0";
+    if (items < kMethod2Extended) {
+        appendLine(out, "VTPPolyMethod2 " + num(items) + tail);
+        return;
+    }
+    appendLine(out, "VTPPolyMethod2 31" + tail);
+    appendLine(out, "VTPPolyMethod2Ex " + num(items - kMethod2Extended));
+    appendLine(out);
+}
+
+int towards(int last, int previous) {
+    if (last > previous)
+        return last - 1;
+    if (last < previous)
+        return last + 1;
+    return last;
+}
+
+void appendWidePoint(std::string& out, VtpPoint p, int flag) {
+    appendLine(out, "VTPWidePoint " + num(p.x) + ", " + trimmedNum(flag) + ", " + num(p.y) + ", 0");
+}
+
+} // namespace
+
+VtpPoint approachPoint(VtpPoint previous, VtpPoint last) {
+    return {towards(last.x, previous.x), towards(last.y, previous.y)};
+}
+
+void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+    const int n = static_cast<int>(points.size()) - 1;
+    appendDataAreaHead(out, style);
+    // P0, the opening point, P1 ... Pn-1, the approach point and Pn.
+    appendItemCount(out, n + 3, 1);
+    const VtpPoint first = points[0];
+    appendWidePoint(out, first, 1);
+    appendLine(out, "VTPWidePointWidth 1");
+    appendWidePoint(out, {first.x + 1, first.y + 1}, 1);
+    appendLine(out, "VTPWidePointWidth " + num(style.width));
+    appendWidePoint(out, points[1], 1);
+    appendLine(out, "VTPWidePointWidth " + num(style.width));
+    for (int k = 2; k < n; ++k)
+        appendWidePoint(out, points[static_cast<std::size_t>(k)], 0);
+    const VtpPoint last = points[static_cast<std::size_t>(n)];
+    appendWidePoint(out, approachPoint(points[static_cast<std::size_t>(n - 1)], last), 0);
+    appendWidePoint(out, last, 1);
+    appendLine(out, "VTPWidePointWidth 0");
+    appendLine(out);
+}
+
+void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+    const int n = static_cast<int>(points.size()) - 1;
+    appendDataAreaHead(out, style);
+    appendItemCount(out, n, 0);
+    for (int k = 0; k < n; ++k) {
+        const VtpPoint p = points[static_cast<std::size_t>(k)];
+        appendLine(out, "VTPPointXY2 " + num(p.x) + ", " + num(p.y));
+    }
+}
+
+} // namespace varnock
