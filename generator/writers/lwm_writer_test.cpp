@@ -1,11 +1,8 @@
 #include "generator/writers/lwm_writer.h"
 
-#include "generator/model/lod13_analysis.h"
-#include "generator/model/lod13_test_store.h"
-#include "generator/model/number_format.h"
-#include "generator/model/piece_table.h"
 #include "generator/model/polygon_fill.h"
 #include "generator/model/whole_file.h"
+#include "generator/writers/lwm_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +22,7 @@
 namespace varnock {
 namespace {
 
-using namespace lod13_test;
-
-constexpr int kField = 12; // a land polygon of the mask
-
-LineTypeTable writerTable() {
-    LineTypeTable t = fixtureTable();
-    t.records[kField] = "1100, land, lwm, 35, 0, 3, 8, 0, 0, field";
-    return t;
-}
-
-// The store as read-in leaves it: analysed, the read-in count set and the LOD8 cell list built.
-void analyse(TestStore& t, const LineTypeTable& table, bool autoCull = true) {
-    RecordingReporter r;
-    const Lod13Outcome o = analyseLod13(t.store, table, LineType{}, Lod13Options{autoCull}, r);
-    ASSERT_FALSE(o.insufficientMemory);
-    t.store.readInCount = t.store.lastIndex;
-    t.store.n8.build(t.store);
-}
+using namespace lwm_test;
 
 struct Written {
     LwmSource source;
@@ -103,7 +83,7 @@ TEST(LwmWriter, LakeWithIslandInOneCellAndIslandAloneInAnother) {
     t.outline(kRoad, {{0, 0, 20, 120}, {0, 0, 220, 120}}, 0, true);
     t.outline(kIsland, {{1, 0, 60, 60}, {1, 0, 190, 60}, {1, 0, 190, 190}, {1, 0, 60, 190}}, 7);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     const Written w = writeAll(t.store, table);
     expectGolden(w.source.text, "lwm_lake_and_island.asm");
 }
@@ -114,7 +94,7 @@ TEST(LwmWriter, CoastAcrossTwoLod8Cells) {
     TestStore t;
     t.outline(kLake, {{19, 0, 100, 60}, {20, 0, 150, 60}, {20, 0, 150, 190}, {19, 0, 100, 190}}, 2);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     const Written w = writeAll(t.store, table);
     expectGolden(w.source.text, "lwm_coast_across_cells.asm");
 }
@@ -128,23 +108,10 @@ TestStore triangles(int n) {
     return t;
 }
 
-// One lake of n points round the middle of a LOD13 cell.
-TestStore ring(int n) {
-    TestStore t;
-    std::vector<CellPointSpec> points;
-    for (int k = 0; k < n; ++k) {
-        const double a = 2 * 3.141592653589793 * k / n;
-        points.push_back({0, 0, static_cast<int>(R(128 + 110 * std::cos(a))),
-                          static_cast<int>(R(128 + 110 * std::sin(a)))});
-    }
-    t.outline(kLake, points, 6);
-    return t;
-}
-
 TEST(LwmWriter, SevenPolygonsInACellTakeTheExtendedHeader) {
     TestStore t = triangles(7);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     // The trim box goes into the file as typed.
     expectGolden(writeAll(t.store, table, "2").source.text, "lwm_seven_polygons.asm");
 }
@@ -152,7 +119,7 @@ TEST(LwmWriter, SevenPolygonsInACellTakeTheExtendedHeader) {
 TEST(LwmWriter, SixtyThreePointsTakeTheExtendedPolygonHeader) {
     TestStore t = ring(63);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     expectGolden(writeAll(t.store, table).source.text, "lwm_63_points.asm");
 }
 
@@ -174,7 +141,7 @@ TEST(LwmWriter, HeadersEitherSideOfTheExtendedForms) {
     };
     const LineTypeTable table = writerTable();
     for (auto c : cases) {
-        analyse(c.store, table);
+        ASSERT_TRUE(analyse(c.store, table));
         const std::string text = writeAll(c.store.store, table).source.text;
         EXPECT_TRUE(hasLine(text, c.line)) << c.name << ": no line \"" << c.line << "\" in\n" << text;
     }
@@ -194,7 +161,7 @@ TEST(LwmWriter, FillSquaresAreWaterAtTheirOwnHeight) {
                {-1, 0, 100, 100}},
               4);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     RecordingReporter r;
     ASSERT_TRUE(polygonFill(t.store, table, LineType{}, r));
     ASSERT_GT(t.store.lastIndex, t.store.readInCount) << "FILL added no square";
@@ -214,7 +181,7 @@ TEST(LwmWriter, ReportsLargestPolygonAndMarksEveryWrittenCell) {
     t.outline(kLake, {{2, 0, 40, 40}, {2, 0, 200, 40}, {2, 0, 200, 200}}, 1);
     t.outline(kRoad, {{5, 0, 40, 40}, {5, 0, 200, 40}}, 0, true);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
+    ASSERT_TRUE(analyse(t, table));
     const Written w = writeAll(t.store, table);
     EXPECT_EQ(w.source.maximumPolygonPoints, 4);
     EXPECT_EQ(w.reporter.printed,
@@ -228,30 +195,9 @@ TEST(LwmWriter, ReportsLargestPolygonAndMarksEveryWrittenCell) {
     EXPECT_EQ(w.source.cullCounter, 1) << "the road's cell, visited last with no piece, restarts the counter";
 }
 
-// Sets the border points of the group that starts at g.
-void setBorderPoints(MapPointStore& s, int g, std::pair<int, int> entry, std::pair<int, int> exit) {
-    const int e = groupEnd(s, g) - 5;
-    s.x13[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(entry.first);
-    s.y13[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(entry.second);
-    s.x13[static_cast<std::size_t>(e)] = static_cast<std::uint8_t>(exit.first);
-    s.y13[static_cast<std::size_t>(e)] = static_cast<std::uint8_t>(exit.second);
-}
-
 TEST(LwmWriter, LeavesOutACellWhosePiecesJoinInALoop) {
-    TestStore t;
-    for (int k = 0; k < 3; ++k)
-        t.outline(kLake, {{0, 0, 40 + 60 * k, 40}, {0, 0, 60 + 60 * k, 40}, {0, 0, 50 + 60 * k, 80}}, 1);
-    t.outline(kLake, {{3, 0, 40, 40}, {3, 0, 200, 40}, {3, 0, 200, 200}}, 1);
     const LineTypeTable table = writerTable();
-    analyse(t, table);
-    // Border points that send the second piece to the third and the third back to the second,
-    // so the first piece never comes back.
-    const int first = groupIn(t.store, 0, 0);
-    const int second = groupIn(t.store, 0, 0, first + 1);
-    const int third = groupIn(t.store, 0, 0, second + 1);
-    setBorderPoints(t.store, first, {1, 60}, {72, 255});
-    setBorderPoints(t.store, second, {70, 255}, {255, 128});
-    setBorderPoints(t.store, third, {255, 200}, {70, 255});
+    const TestStore t = loopingCell(table);
     const Written w = writeAll(t.store, table);
     EXPECT_TRUE(w.source.cullError);
     EXPECT_EQ(w.source.cullCounter, 2) << "the counter of the last cell, which came out right";

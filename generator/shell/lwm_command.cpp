@@ -1,0 +1,66 @@
+#include "generator/shell/lwm_command.h"
+
+#include "generator/model/native_path.h"
+#include "generator/model/number_format.h"
+#include "generator/model/whole_file.h"
+#include "generator/writers/compile_install.h"
+#include "generator/writers/lwm_cell_selection.h"
+
+namespace varnock {
+
+namespace {
+
+// The LOD8 Squares panel keeps the check states of its first ten boxes in the settings; the
+// other ten start unchecked with every run.
+Lod8Selection lod8Selection(const Lod8SquaresPanel& panel) {
+    Lod8Selection s;
+    s.processAll = panel.Check11;
+    std::copy(panel.squares.begin(), panel.squares.end(), s.boxChecked.begin());
+    return s;
+}
+
+} // namespace
+
+std::string lwmSourceName(const ProjectSettings& settings) {
+    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false},
+                       SourceKind::Lwm)
+        .source;
+}
+
+bool writeLwmCommand(GeneratorState& state, Reporter& reporter, const LwmCommandHooks& hooks) {
+    const double started = state.clock->secondsSinceMidnight();
+    const ProjectSettings& settings = state.settings;
+    const auto& bars = settings.tools.VScroll;
+    const LwmWriterInput input{state.store,
+                               state.lineTypes,
+                               state.workspace.current,
+                               selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
+                               settings.mainWindow.Text39,
+                               {bars[0], bars[1], bars[2]}};
+    const LwmSource source = buildLwmSource(input, reporter);
+    if (hooks.drawDot)
+        for (const MapDot& dot : source.dots)
+            hooks.drawDot(dot);
+
+    const std::string name = lwmSourceName(settings);
+    if (!writeWholeFile(nativePath(name), source.text)) {
+        reporter.status(" ************ Could not write " + name + " ****************");
+        return false;
+    }
+    const double elapsed = state.clock->secondsSinceMidnight() - started;
+    reporter.status("Finished writing LWM ASM...." + formatNumber(Int(100 * elapsed) / 100) + " seconds");
+    if (source.maximumPolygonPoints > kLwmPointLimit)
+        reporter.status("Warning! 317 point limit exceeded (" +
+                        formatNumberTrimmed(source.maximumPolygonPoints) + ")");
+    if (hooks.compileAndCopy && !hooks.compileAndCopy())
+        return false;
+
+    reporter.pumpEvents();
+    reporter.diagnostic("v_pointer: " + formatNumber(source.cullCounter) + "  after writing LWM.");
+    if (source.cullError)
+        reporter.status("****************  Cull error - check bitmap for errors  *******************  " +
+                        formatNumber(source.cullCounter));
+    return true;
+}
+
+} // namespace varnock
