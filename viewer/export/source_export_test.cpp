@@ -176,6 +176,14 @@ TEST(VtpSourceExport, TextureListAndItemLines) {
         << text;
 }
 
+TEST(VtpSourceExport, DamagedTextureEntryGivesAnEmptyName) {
+    TerrainSection s = section(0x0100, {});
+    s.textures = Bytes().u32(99).u32(4).str("abc").v; // the record lies past the name block
+    s.textureCount = 1;
+    EXPECT_TRUE(contains(vtpText(s, exportRegion(100, 100, 100, 100, 100, 100)),
+                         "VTPTexName0\tlabel word\r\n\tVTPTextureName\t\"\"\r\nVTPTexName1\tlabel word\r\n"));
+}
+
 TEST(VtpSourceExport, SectionWithoutTextureListAndExtendedPolygonCount) {
     // C = 0x85 and E = 2: 261 empty method-2 fans.
     Bytes block = Bytes().u16(1).u8(0).u8(1).u8(0).u8(0x85).u8(2);

@@ -5,6 +5,9 @@
 namespace tarnbrook {
 
 SourceText& SourceText::operator<<(std::string_view text) {
+    // An empty view may have no data at all, and memchr must not see a null pointer.
+    if (text.empty())
+        return *this;
     for (;;) {
         const auto* nl = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
         const std::size_t before = nl ? static_cast<std::size_t>(nl - text.data()) : text.size();

@@ -10,6 +10,7 @@
 #include "viewer/reader/vtp_walker.h"
 
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -129,8 +130,10 @@ struct Outcome {
     int sectionsRead = 0; // by the first, plain open
 };
 
-// The bytes as a cell block of every kind, then as a file opened twice.
-inline Outcome run(const std::string& path, std::span<const std::uint8_t> bytes) {
+// The bytes as a cell block of every kind, then as a file opened twice. `alsoRun` gets the
+// document after the second open, for consumers of the reader such as the source export.
+inline Outcome run(const std::string& path, std::span<const std::uint8_t> bytes,
+                   const std::function<void(const CTarnbrookDoc&)>& alsoRun = {}) {
     CountingLwm lwm;
     for (std::uint16_t version : {kLwmVersion100, kLwmVersion201, kLwmVersion300})
         walkLwmCell(version, bytes, lwm);
@@ -158,6 +161,8 @@ inline Outcome run(const std::string& path, std::span<const std::uint8_t> bytes)
         const auto found = checkSections(doc, bytes.size());
         problems.insert(problems.end(), found.begin(), found.end());
         walkAll(doc);
+        if (alsoRun)
+            alsoRun(doc);
         doc.PixelToLatitude(100);
         doc.PixelToLongitude(100);
     }
