@@ -256,6 +256,8 @@ TEST_F(RoundTrip, HandWrittenSourcesComeBackUnchanged) {
 
 // How the generator writes: CR LF, blanks before macros and numbers, "0,dy" without a blank, the
 // "trim" value 3 in a group's class position, labels of its own naming, the texture list last.
+// These are written by hand after its texts; the sample project's real output joins this test once
+// the generator's LWM and VTP writers exist.
 std::string crlf(const std::string& text) {
     std::string s;
     for (char c : text) {
