@@ -80,13 +80,19 @@ public:
 
 private:
     // The square's far edges reach half a unit past the cell, so neighbouring backgrounds leave
-    // no gap between them.
+    // no gap between them. Zoomed out there are tens of thousands of these squares, so they are
+    // filled as plain rectangles: the outline's pixels first, then the inside over them, as
+    // stroking the square would leave them.
     void paintBackground(const Rgb& rgb) {
         selectBrush(rgb);
         const QPoint a = c_.pixel(x0_, y0_);
         const QPoint b = c_.pixel(x0_ + kUnitsPerCell + 0.5, y0_ + kUnitsPerCell + 0.5);
-        applyPen();
-        p_.drawRect(QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
+        if (!options_.outlines) {
+            p_.fillRect(QRect(a, b - QPoint(1, 1)), toQColor(rgb));
+            return;
+        }
+        p_.fillRect(QRect(a, b), toQColor(pen_));
+        p_.fillRect(QRect(a + QPoint(1, 1), b - QPoint(1, 1)), toQColor(rgb));
     }
 
     QPoint vertex(const LwmPolygon& polygon, const LwmPoint& point) const {

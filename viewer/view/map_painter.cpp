@@ -47,7 +47,7 @@ void MapPainter::paint(QPainter& painter, const QSize& surface, std::vector<Nava
     if (doc_.m_lwmSectionCount > 0 && options_.drawLwm)
         paintLwmSections(context);
     if (doc_.m_vtpSectionCount > 0 && options_.drawVtp)
-        paintVtpSections(context);
+        paintVtpSections(context, vtpSummaries_);
     if (doc_.m_navaidSectionCount > 0 && options_.drawNav)
         paintNavaids(context, tips);
 

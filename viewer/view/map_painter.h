@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/view/navaid_painter.h"
+#include "viewer/view/vtp_cell_summary.h"
 
 #include <QSize>
 
@@ -31,6 +32,7 @@ private:
     CTarnbrookDoc& doc_;
     const DrawOptions& options_;
     MapHooks* hooks_ = nullptr;
+    VtpSummaryCache vtpSummaries_;
 };
 
 } // namespace tarnbrook

@@ -12,14 +12,6 @@ ViewTransform transformOf(const CTarnbrookDoc& doc) { return {doc.m_panX, doc.m_
 
 double scaleOf(const CTarnbrookDoc& doc) { return doc.m_pixelsPerCell / kUnitsPerCell; }
 
-std::int32_t truncToInt32(double v) {
-    if (std::isnan(v))
-        return 0;
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(std::trunc(v), lo, hi));
-}
-
 bool hasMapData(const CTarnbrookDoc& doc) {
     return doc.m_lwmSectionCount > 0 || doc.m_vtpSectionCount > 0 || doc.m_tmfElevationSectionCount > 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tarnbrook {
@@ -23,8 +24,19 @@ ViewTransform transformOf(const CTarnbrookDoc& doc);
 double scaleOf(const CTarnbrookDoc& doc);
 
 // A double cut toward zero into an int32, saturating instead of overflowing: zoom and pan
-// arithmetic at extreme zooms must not turn into undefined conversions. NaN gives 0.
-std::int32_t truncToInt32(double v);
+// arithmetic at extreme zooms must not turn into undefined conversions. NaN gives 0. Every point
+// of a paint goes through here, so it stays inline.
+inline std::int32_t truncToInt32(double v) {
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    if (v >= lo && v <= hi)
+        return static_cast<std::int32_t>(v);
+    if (v > hi)
+        return std::numeric_limits<std::int32_t>::max();
+    if (v < lo)
+        return std::numeric_limits<std::int32_t>::min();
+    return 0; // NaN
+}
 
 // Whether an LWM, VTP or TMF elevation section is loaded: the keys and the position read-outs
 // act only then.

@@ -7,6 +7,7 @@
 #include "viewer/reader/vtp_walker.h"
 #include "viewer/view/draw_options.h"
 #include "viewer/view/paint_context.h"
+#include "viewer/view/vtp_cell_summary.h"
 
 #include <QLine>
 #include <QPainter>
@@ -38,6 +39,7 @@ public:
     explicit VtpPainter(PaintContext& context)
         : c_(context), p_(context.painter), options_(context.options),
           marks_(markVertices(context.options.points, context.s, context.options.drawAlways)),
+          linesShow_(drawVtpSegment(kWidestCode, context.s, context.options.drawAlways)),
           pointWidth_(pointPenWidth(context.s)) {
         p_.setBrush(toQColor(colour::kVtpPolygonFill));
     }
@@ -45,6 +47,11 @@ public:
     ~VtpPainter() override { endArea(); }
 
     void beginSection(int specialTexture) { specialTexture_ = specialTexture; }
+
+    // A cell of only lines too thin for this zoom draws nothing, unless its vertices are marked.
+    bool leavesNothing(const VtpCellSummary& summary) const {
+        return !marks_ && !summary.hasAreas && !drawVtpSegment(summary.widestCode, c_.s, options_.drawAlways);
+    }
 
     void paintCell(const VtpCellId& id, std::span<const std::uint8_t> block) {
         x0_ = c_.cellX(id.column);
@@ -72,6 +79,10 @@ public:
 
     void polygon(const VtpPolygon& polygon) override {
         if (polygon.points.empty())
+            return;
+        // Zoomed out so far that not even the widest line reaches a visible width, a line leaves
+        // nothing on the surface: its pen changes are undone by the next polygon or cell.
+        if (polygon.kind == VtpPolygonKind::Method2Line && !linesShow_ && !marks_)
             return;
         if (polygon.kind == VtpPolygonKind::Method2Line)
             drawLine(polygon);
@@ -126,7 +137,9 @@ private:
         for (std::size_t i = 0; i < polygon.points.size(); ++i) {
             const VtpPoint& point = polygon.points[i];
             const QPoint to = vertex(point);
-            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways))
+            // A one-pixel line ends short of its end point, so a segment that stays on one pixel
+            // draws nothing; zoomed in, most child points lie within a pixel of the point before.
+            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways) && (to != from || pen_.width > 1))
                 lines_.emplace_back(from, to);
             if (point.hasWidth) {
                 widthCode = point.width >> 3;
@@ -187,7 +200,10 @@ private:
     PaintContext& c_;
     QPainter& p_;
     const DrawOptions& options_;
+    static constexpr int kWidestCode = 255 >> 3;
+
     const bool marks_;
+    const bool linesShow_;
     const int pointWidth_;
     VtpWalker walker_;
     int specialTexture_ = -1;
@@ -205,17 +221,20 @@ private:
 
 } // namespace
 
-void paintVtpSections(PaintContext& context) {
+void paintVtpSections(PaintContext& context, VtpSummaryCache& summaries) {
     const CTarnbrookDoc& doc = context.doc;
     VtpPainter painter(context);
-    for (const TerrainSection& section : doc.m_vtpSections) {
+    for (std::size_t s = 0; s < doc.m_vtpSections.size(); ++s) {
+        const TerrainSection& section = doc.m_vtpSections[s];
         if (!doc.fileList().isChecked(section.listRow))
             continue;
         painter.beginSection(specialTextureId(section.textures, section.textureCount));
+        const std::vector<VtpCellSummary>& summary = summaries.of(s, section);
         const std::span<const std::uint8_t> data(section.data);
-        for (const CellIndexEntry& entry : section.cells) {
+        for (std::size_t k = 0; k < section.cells.size(); ++k) {
+            const CellIndexEntry& entry = section.cells[k];
             const VtpCellId id = decodeVtpCellId(entry.cellId);
-            if (cellInRegion(context.region, id.column, id.row))
+            if (cellInRegion(context.region, id.column, id.row) && !painter.leavesNothing(summary[k]))
                 painter.paintCell(id, cellBlock(data, entry));
         }
     }
