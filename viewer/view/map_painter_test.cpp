@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace tarnbrook {
 namespace {
 
@@ -186,6 +189,57 @@ TEST(MapPainter, NavaidsGetIconsAndTooltipsInsideTheView) {
     options.drawNav = false;
     render(d.doc, options, QSize(256, 256), &tips);
     EXPECT_TRUE(tips.empty());
+}
+
+// Zoomed out so far that no line can show, a painter keeps skipping cells of only lines; a fan
+// must still be drawn, and a reloaded section is looked at afresh.
+TEST(MapPainter, ZoomedOutFansShowAndReloadedSectionsAreLookedAtAfresh) {
+    const auto fan = [] {
+        Bytes b;
+        b.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1).u8(4);
+        b.u16(4080).u16(4080).u16(12240).u16(4080).u16(12240).u16(12240).u16(4080).u16(12240);
+        return b.v;
+    };
+    const auto line = [] {
+        Bytes b;
+        b.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1).u8(0x20 | 2);
+        b.u32(4080 | (1u << 14) | (4080u << 15)).u8(255).u32(12240 | (12240u << 15));
+        return b.v;
+    };
+    LoadedDoc d;
+    const std::string path = d.folder.write("v.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), line()}}));
+    ASSERT_EQ(d.doc.OpenTerrainFile(path, true, false), 1);
+    d.doc.m_pixelsPerCell = 6.0;
+    d.doc.m_panX = 8192;
+    d.doc.m_panY = 8192;
+    DrawOptions options;
+    options.gridlines = false;
+    MapPainter painter(d.doc, options);
+    const auto paint = [&] {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, image.size());
+        return image;
+    };
+    const auto nonWhite = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += pixelAt(image, x, y) != QColor(Qt::white);
+        }
+        return n;
+    };
+    EXPECT_EQ(nonWhite(paint()), 0); // the widest line is too thin to show at 6 pixels a cell
+    options.drawAlways = true;
+    EXPECT_GT(nonWhite(paint()), 0);
+    options.drawAlways = false;
+
+    // The same file changed on disk to a fan and reloaded in place.
+    fixture::writeFile(path, testing::vtpBgl({{testing::vtpCellId(100, 100), fan()}}));
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    ASSERT_EQ(d.doc.OpenTerrainFile(path, true, true), 1);
+    EXPECT_EQ(pixelAt(paint(), 9, 9), QColor(192, 192, 64));
 }
 
 TEST(MapPainter, ZoomBelowOneIsDrawnOnceThenResetBeforeTheGrid) {
