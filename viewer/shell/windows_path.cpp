@@ -60,6 +60,10 @@ std::optional<std::string> caseVariant(const fs::path& folder, const std::string
     return found;
 }
 
+bool startsWithDrive(std::string_view typed) {
+    return typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':';
+}
+
 } // namespace
 
 fs::path driveFolder(char letter) {
@@ -74,7 +78,7 @@ fs::path driveFolder(char letter) {
 
 fs::path nativePath(std::string_view typed) {
     fs::path result;
-    if (typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':') {
+    if (startsWithDrive(typed)) {
         result = driveFolder(typed[0]);
         typed.remove_prefix(2);
     } else if (!typed.empty() && separator(typed[0])) {
@@ -93,6 +97,14 @@ fs::path nativePath(std::string_view typed) {
         result = std::move(next);
     }
     return result;
+}
+
+fs::path nativeOutputPath(std::string_view typed) {
+    if (startsWithDrive(typed)) {
+        std::error_code ec;
+        fs::create_directories(driveFolder(typed[0]), ec);
+    }
+    return nativePath(typed);
 }
 
 } // namespace tarnbrook

@@ -17,6 +17,10 @@ namespace tarnbrook {
 //   component that cannot be found on, the rest is kept as typed (a file about to be created).
 std::filesystem::path nativePath(std::string_view typed);
 
+// nativePath for a file about to be written: a drive's folder is created when missing, as the
+// root of a Windows drive always exists ("C:\Temp.bmp" works on a fresh machine).
+std::filesystem::path nativeOutputPath(std::string_view typed);
+
 // The folder standing for drive `letter`.
 std::filesystem::path driveFolder(char letter);
 

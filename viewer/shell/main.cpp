@@ -1,0 +1,44 @@
+#include "viewer/export/batch_export.h"
+#include "viewer/reader/tarnbrook_doc.h"
+#include "viewer/shell/command_line.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/shell/message_boxes.h"
+#include "viewer/view/render_command.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    using namespace tarnbrook;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The batch export and the render run without a display, so before any application object.
+    switch (launchModeOf(args)) {
+    case LaunchMode::BatchExport:
+        return runBatchSourceExport(args, std::cout, std::cerr);
+    case LaunchMode::Render:
+        return runRender(args, std::cout, std::cerr);
+    case LaunchMode::Window:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Tarnbrook");
+    QCoreApplication::setApplicationName("Tarnbrook");
+    QSettings settings("Tarnbrook", "Tarnbrook");
+    MessageBoxes boxes;
+    CTarnbrookDoc doc;
+    CMainFrame frame(doc, FrameSetup{&settings, &boxes, QString()});
+    boxes.setOwner(&frame);
+    // Qt has taken its own options out of the arguments by now.
+    std::vector<std::string> remaining;
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        remaining.push_back(arg.toLocal8Bit().toStdString());
+    QStringList paths;
+    for (const std::string& path : windowPaths(remaining))
+        paths.append(QString::fromLocal8Bit(path.c_str()));
+    frame.openQuietly(paths);
+    frame.show();
+    return app.exec();
+}

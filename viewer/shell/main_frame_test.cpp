@@ -1,0 +1,252 @@
+#include "viewer/shell/main_frame.h"
+
+#include "viewer/shell/area_loader.h"
+#include "viewer/shell/controls_panel.h"
+#include "viewer/shell/frame_test_support.h"
+#include "viewer/shell/map_widget.h"
+#include "viewer/shell/status_panes.h"
+#include "viewer/shell/status_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// The system's font configuration keeps a few blocks until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace tarnbrook {
+namespace {
+
+using testing::FrameHarness;
+using testing::lwmCellFile;
+
+QCheckBox* box(CMainFrame& frame, const char* name) {
+    return frame.controls().findChild<QCheckBox*>(name);
+}
+
+std::vector<std::string> rowNames(const CTarnbrookDoc& doc) {
+    std::vector<std::string> names;
+    for (const FileRow& row : doc.fileList().rows())
+        names.push_back(row.name);
+    return names;
+}
+
+std::vector<bool> shownChecks(CMainFrame& frame) {
+    auto* list = frame.controls().findChild<QListWidget*>("files");
+    std::vector<bool> checks;
+    for (int i = 0; i < list->count(); ++i)
+        checks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return checks;
+}
+
+TEST(MainFrame, FirstRunDefaultsAndTheOneTimeTerrainLibraryMessage) {
+    FrameHarness h;
+    CMainFrame& frame = h.open();
+    struct Expect {
+        const char* name;
+        bool checked;
+        bool enabled;
+    } expected[] = {
+        {"drawLwm", true, true},       {"drawVtp", true, true},       {"drawNav", true, true},
+        {"drawTerrain", false, false}, {"lightSource", false, false}, {"blend", false, false},
+        {"outlines", true, true},      {"gridlines", true, true},     {"lod13Gridlines", true, true},
+        {"points", false, true},       {"trails", false, true},       {"drawAlways", false, true},
+        {"minutes", true, true},       {"adjustMs", true, true},      {"autoload", true, true},
+    };
+    for (const Expect& e : expected) {
+        ASSERT_NE(box(frame, e.name), nullptr) << e.name;
+        EXPECT_EQ(box(frame, e.name)->isChecked(), e.checked) << e.name;
+        EXPECT_EQ(box(frame, e.name)->isEnabled(), e.enabled) << e.name;
+    }
+    EXPECT_EQ(frame.controls().findChild<QComboBox*>("infoType")->currentText(), "None");
+    EXPECT_FALSE(frame.controls().findChild<QComboBox*>("terrainType")->isEnabled());
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Info:");
+    EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"TMFRender.dll not found"});
+    EXPECT_EQ(h.doc.tmfRender(), nullptr);
+    h.close();
+
+    // The message was remembered at close and is not shown again; the switches were stored.
+    EXPECT_EQ(h.settings.value("Config/Warnings").toInt(), 2);
+    EXPECT_EQ(h.settings.value("Config/DrawLWM").toInt(), 1);
+    EXPECT_EQ(h.settings.value("Config/TMF_Type").toInt(), 1);
+    h.open();
+    EXPECT_EQ(h.prompts.entries.size(), 1u);
+}
+
+TEST(MainFrame, StoredConfigurationIsShownAndGridlinesRuleTheLod13Box) {
+    FrameHarness h;
+    h.settings.setValue("Config/DrawLWM", 0);
+    h.settings.setValue("Config/Minutes", 0);
+    h.settings.setValue("Config/InfoType", 2);
+    h.settings.setValue("Config/TMF_Type", 9); // not a terrain type: back to "Colour"
+    h.settings.setValue("Config/DrawTMF", 1);  // ignored without the terrain library
+    CMainFrame& frame = h.open();
+    EXPECT_FALSE(box(frame, "drawLwm")->isChecked());
+    EXPECT_FALSE(frame.config().options.drawLwm);
+    EXPECT_FALSE(box(frame, "minutes")->isChecked());
+    EXPECT_EQ(frame.controls().findChild<QComboBox*>("infoType")->currentText(), "Landclass");
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Landclass:");
+    EXPECT_EQ(frame.config().options.terrainType, 1);
+    EXPECT_EQ(frame.config().options.terrainFlags(), 0);
+
+    // Unticking "Gridlines" disables "LOD13 Gridlines" but keeps its tick, which is stored.
+    QTest::mouseClick(box(frame, "gridlines"), Qt::LeftButton);
+    EXPECT_FALSE(frame.config().options.gridlines);
+    EXPECT_FALSE(box(frame, "lod13Gridlines")->isEnabled());
+    EXPECT_TRUE(box(frame, "lod13Gridlines")->isChecked());
+    frame.controls().findChild<QComboBox*>("infoType")->setCurrentIndex(1);
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Altitude:");
+    h.close();
+    EXPECT_EQ(h.settings.value("Config/DrawGridlines").toInt(), 0);
+    EXPECT_EQ(h.settings.value("Config/LOD13Gridlines").toInt(), 1);
+    EXPECT_EQ(h.settings.value("Config/InfoType").toInt(), 1);
+    EXPECT_EQ(h.settings.value("Config/DrawTMF").toInt(), 0);
+}
+
+TEST(MainFrame, CommandLineOpensQuietlyAndRowsAreTicked) {
+    FrameHarness h;
+    CMainFrame& frame = h.open();
+    h.prompts.entries.clear();
+    const std::string a = h.folder.write("A.BGL", lwmCellFile(382, 109));
+    const std::string broken = h.folder.write("broken.bgl", {1, 2, 3});
+    const std::string b = h.folder.write("B.BGL", lwmCellFile(383, 110));
+    frame.openQuietly({QString::fromStdString(a), QString::fromStdString(broken), QString::fromStdString(b)});
+    EXPECT_TRUE(h.prompts.entries.empty());
+    EXPECT_EQ(rowNames(h.doc), (std::vector<std::string>{"A.BGL", "B.BGL"}));
+    EXPECT_EQ(shownChecks(frame), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(frame.findChild<QAction*>("exportBitmap")->isEnabled());
+
+    auto* list = frame.controls().findChild<QListWidget*>("files");
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(shownChecks(frame), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(h.doc.fileList().isChecked(1));
+    QTest::mouseClick(frame.controls().findChild<QPushButton*>("invert"), Qt::LeftButton);
+    EXPECT_EQ(shownChecks(frame), (std::vector<bool>{false, true}));
+    QTest::mouseClick(frame.controls().findChild<QPushButton*>("all"), Qt::LeftButton);
+    EXPECT_EQ(shownChecks(frame), (std::vector<bool>{true, true}));
+    QTest::mouseClick(frame.controls().findChild<QPushButton*>("none"), Qt::LeftButton);
+    EXPECT_EQ(shownChecks(frame), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(h.doc.fileList().isChecked(0));
+
+    // A file the user opens that cannot be read is reported.
+    EXPECT_EQ(frame.openByUser(QString::fromStdString(broken)), 0);
+    EXPECT_EQ(h.prompts.entries.size(), 1u);
+}
+
+TEST(MainFrame, KeysPanTheMapAndTheStatusBarFollows) {
+    FrameHarness h;
+    CMainFrame& frame = h.openShown();
+    MapWidget& map = frame.map();
+    const QString untouched = frame.statusPanes().text(StatusPanes::kCell);
+    // Nothing loaded: the mouse leaves the status bar alone and the keys do nothing.
+    QTest::mouseMove(&map, QPoint(10, 10));
+    QTest::keyClick(&map, Qt::Key_Up);
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kCell), untouched);
+    EXPECT_EQ(h.doc.m_panY, 0);
+
+    frame.openQuietly({QString::fromStdString(h.folder.write("A.BGL", lwmCellFile(382, 109)))});
+    h.doc.m_pixelsPerCell = 256.0;
+    const std::int32_t panY = h.doc.m_panY;
+    frame.showStatusFor(QPoint(0, 0));
+    const QString corner = frame.statusPanes().text(StatusPanes::kLatitude);
+    QTest::keyClick(&map, Qt::Key_Up);
+    EXPECT_EQ(h.doc.m_panY, panY + 491520 / 256);
+    // After a key the status bar describes the client centre.
+    const QPoint centre(map.width() / 2, map.height() / 2);
+    const auto expected = statusTextsAt(h.doc, centre.x(), centre.y(), true);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kLatitude).toStdString(), expected->latitude);
+    EXPECT_NE(frame.statusPanes().text(StatusPanes::kLatitude), corner);
+
+    h.doc.m_panX = 0;
+    h.doc.m_panY = 0;
+    frame.showStatusFor(QPoint(0, 0));
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kCell).toStdString(), "382 x 109");
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kArea).toStdString(), "0 x 0");
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kFile).toStdString(), "??947130.BGL");
+    // The north edge of row 109: 90 - 109 x 0.3515625 = 51.6796875 degrees.
+    EXPECT_EQ(frame.statusPanes().text(StatusPanes::kLatitude).toStdString(), "N51* 40.78'");
+}
+
+TEST(MainFrame, DroppedFilesOpenLastFirstAndShortcutsRunCommands) {
+    FrameHarness h;
+    CMainFrame& frame = h.openShown();
+    QList<QUrl> urls;
+    for (const char* name : {"one.bgl", "two.bgl", "three.bgl"})
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(h.folder.write(name, lwmCellFile(100, 100)))));
+    QMimeData mime;
+    mime.setUrls(urls);
+    // The drop goes where the drag entered, as during a real drag.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame.map(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame.map(), &drop);
+    EXPECT_EQ(rowNames(h.doc), (std::vector<std::string>{"three.bgl", "two.bgl", "one.bgl"}));
+    ASSERT_EQ(frame.recentFiles().paths().size(), 3);
+    EXPECT_EQ(frame.recentFiles().paths().front().toStdString(), h.folder.path() + "/one.bgl");
+
+    // Ctrl+W is Close All: the document and the panel's rows are emptied.
+    frame.activateWindow();
+    QTest::keyClick(&frame, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(h.doc.m_lwmSections.empty());
+    EXPECT_EQ(h.doc.fileList().size(), 0);
+    EXPECT_TRUE(shownChecks(frame).empty());
+    EXPECT_FALSE(frame.findChild<QAction*>("exportSource")->isEnabled());
+    h.close();
+
+    // The recent files survive the run.
+    h.open();
+    EXPECT_EQ(h.frame->recentFiles().paths().size(), 3);
+}
+
+TEST(MainFrame, ChangedFileIsAskedAboutOnceOnActivation) {
+    FrameHarness h;
+    CMainFrame& frame = h.open();
+    h.prompts.entries.clear();
+    const std::string path = h.folder.write("A.BGL", lwmCellFile(100, 100));
+    frame.openQuietly({QString::fromStdString(path)});
+    h.folder.write("A.BGL", lwmCellFile(101, 100));
+    const auto later = std::filesystem::last_write_time(path) + std::chrono::seconds(10);
+    std::filesystem::last_write_time(path, later);
+
+    h.prompts.answers = {true};
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&frame, &activate);
+    QCoreApplication::sendEvent(&frame, &activate);
+    ASSERT_EQ(h.prompts.entries.size(), 1u);
+    EXPECT_EQ(h.prompts.entries[0].title, "Notice");
+    EXPECT_EQ(h.prompts.entries[0].text, path + " has changed. Reload?");
+    EXPECT_EQ(h.doc.m_maxCellX, 101);
+}
+
+TEST(MainFrame, AreaLoadingUsesTheStoredSimulatorFolder) {
+    testing::ScopedEnv unset(kSimulatorPathVariable, std::nullopt);
+    FrameHarness h;
+    fixture::ScratchFolder sim;
+    sim.write("Scenery/Eurw/scenery/AB947130.BGL", lwmCellFile(382, 109));
+    sim.write("Scenery/World/scenery/DW060N90.BGL", lwmCellFile(380, 100));
+    h.settings.setValue("Simulator/EXE Path", QString::fromStdString(sim.path()));
+    CMainFrame& frame = h.open();
+    h.prompts.entries.clear();
+    frame.loadAreaAround(51.5, -0.5);
+    EXPECT_EQ(rowNames(h.doc), (std::vector<std::string>{"AB947130.BGL", "DW060N90.BGL"}));
+    EXPECT_EQ(shownChecks(frame).size(), 2u);
+    // No navaid file for the region: that search reports it.
+    EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"Didn't find any file matching " + sim.path() +
+                                                          "\\Scenery\\*\\NV9Eurw?.BGL"});
+}
+
+} // namespace
+} // namespace tarnbrook
