@@ -7,17 +7,23 @@
 #include "viewer/shell/status_panes.h"
 #include "viewer/shell/status_text.h"
 
+#include "viewer/shell/coordinates_dialog.h"
+#include "viewer/shell/export_dialog.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 // The system's font configuration keeps a few blocks until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
@@ -32,6 +38,28 @@ using testing::lwmCellFile;
 
 QCheckBox* box(CMainFrame& frame, const char* name) {
     return frame.controls().findChild<QCheckBox*>(name);
+}
+
+// Runs `act` on the modal dialog that `open` brings up, once it is showing.
+template <typename Dialog, typename Act> void withModal(const std::function<void()>& open, Act act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (dialog)
+            act(*dialog);
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    open();
+    EXPECT_TRUE(seen);
+}
+
+QPushButton* button(QWidget& parent, const QString& text) {
+    for (QPushButton* b : parent.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
 }
 
 std::vector<std::string> rowNames(const CTarnbrookDoc& doc) {
@@ -104,6 +132,11 @@ TEST(MainFrame, StoredConfigurationIsShownAndGridlinesRuleTheLod13Box) {
     EXPECT_FALSE(frame.config().options.gridlines);
     EXPECT_FALSE(box(frame, "lod13Gridlines")->isEnabled());
     EXPECT_TRUE(box(frame, "lod13Gridlines")->isChecked());
+    // Trails allocate the document's trail, and free it again.
+    QTest::mouseClick(box(frame, "trails"), Qt::LeftButton);
+    EXPECT_EQ(h.doc.m_trail.size(), 1080u);
+    QTest::mouseClick(box(frame, "trails"), Qt::LeftButton);
+    EXPECT_TRUE(h.doc.m_trail.empty());
     frame.controls().findChild<QComboBox*>("infoType")->setCurrentIndex(1);
     EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Altitude:");
     h.close();
@@ -246,6 +279,54 @@ TEST(MainFrame, AreaLoadingUsesTheStoredSimulatorFolder) {
     // No navaid file for the region: that search reports it.
     EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"Didn't find any file matching " + sim.path() +
                                                           "\\Scenery\\*\\NV9Eurw?.BGL"});
+}
+
+TEST(MainFrame, LoadByCoordinatesClosesFilesWhenAskedAndSearchesTheScenery) {
+    testing::ScopedEnv unset(kSimulatorPathVariable, std::nullopt);
+    FrameHarness h;
+    CMainFrame& frame = h.open();
+    frame.openQuietly({QString::fromStdString(h.folder.write("A.BGL", lwmCellFile(100, 100)))});
+    h.prompts.entries.clear();
+    h.prompts.answers = {true};
+    withModal<CoordinatesDialog>([&] { frame.loadByCoordinates(); },
+                                 [](CoordinatesDialog& dialog) {
+                                     dialog.findChild<QLineEdit*>("latitude")->setText("N51* 30.0'");
+                                     dialog.findChild<QLineEdit*>("longitude")->setText("-0.5");
+                                     dialog.checkTexts();
+                                     QTest::mouseClick(dialog.findChild<QPushButton*>("load"),
+                                                       Qt::LeftButton);
+                                 });
+    ASSERT_EQ(h.prompts.entries.size(), 2u);
+    EXPECT_EQ(h.prompts.entries[0].title, "Dialog");
+    EXPECT_EQ(h.prompts.entries[0].text, "Close all existing files?");
+    EXPECT_EQ(h.prompts.entries[1].text, kMissingSimulatorKey);
+    EXPECT_EQ(h.doc.fileList().size(), 0);
+    EXPECT_EQ(frame.config().warnings & kWarnedSimulatorKey, kWarnedSimulatorKey);
+}
+
+TEST(MainFrame, ExportMenuWritesTheBitmapOfTheChosenCell) {
+    FrameHarness h;
+    fixture::ScratchFolder drive;
+    testing::ScopedEnv c("TARNBROOK_DRIVE_C", drive.path());
+    CMainFrame& frame = h.openShown();
+    QAction* bitmap = frame.findChild<QAction*>("exportBitmap");
+    EXPECT_FALSE(bitmap->isEnabled());
+    frame.openQuietly({QString::fromStdString(h.folder.write("A.BGL", lwmCellFile(100, 100))),
+                       QString::fromStdString(h.folder.write("B.BGL", lwmCellFile(101, 100)))});
+    ASSERT_TRUE(bitmap->isEnabled());
+    h.prompts.entries.clear();
+    withModal<ExportDialog>([&] { bitmap->trigger(); },
+                            [](ExportDialog& dialog) {
+                                EXPECT_EQ(dialog.findChild<QLineEdit*>("fileName")->text(), "C:\\Temp.bmp");
+                                EXPECT_EQ(dialog.findChild<QLineEdit*>("x2")->text(), "101");
+                                EXPECT_EQ(dialog.sizeText().toStdString(), "2000 x 1000 (1 Mb)"); // 1954 Kb
+                                QTest::mouseClick(button(dialog, "->"), Qt::LeftButton);
+                                dialog.findChild<QLineEdit*>("pixelsPerCell")->setText("3");
+                                QTest::mouseClick(button(dialog, "Save"), Qt::LeftButton);
+                            });
+    EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"Bitmap saved."});
+    EXPECT_EQ(std::filesystem::file_size(drive.path() + "/Temp.bmp"), 194u);
+    EXPECT_TRUE(std::filesystem::exists(drive.path() + "/Temp.TXT"));
 }
 
 } // namespace
