@@ -73,23 +73,24 @@ public:
 
     LwmSource build() {
         const auto heads = chainHeads(in_.store, in_.cells);
+        std::string& text = out_.text;
+        text = fileHeader();
         for (const Lod8Cell& c : in_.cells) {
             writeLod8Cell(c, heads.at({c.n8x, c.n8y}));
             reporter_.pumpEvents();
         }
-        data_ += kEol + datamark(d_ + 1) + kEol;
-        std::string indexHeader = std::string("     LWMIndexStart  label word") + kEol + kEol +
-                                  "  LWMIndexHeader  " + trimmed(d_ + 1) + ",LWMIndexData" + kEol + kEol +
-                                  "  LWMIndexData  label  word" + kEol;
-        index_ += std::string("  LWMEnd  label  word") + kEol;
-        out_.text = fileHeader() + data_ + kEol + cellIds_ + kEol + indexHeader + index_;
+        text += kEol + datamark(d_ + 1) + kEol;
+        text += kEol + cellIds_ + kEol;
+        text += std::string("     LWMIndexStart  label word") + kEol + kEol + "  LWMIndexHeader  " +
+                trimmed(d_ + 1) + ",LWMIndexData" + kEol + kEol + "  LWMIndexData  label  word" + kEol;
+        text += index_ + "  LWMEnd  label  word" + kEol;
         return std::move(out_);
     }
 
 private:
     void writeLod8Cell(const Lod8Cell& c, const std::vector<int>& heads) {
         ++d_;
-        data_ += kEol + datamark(d_);
+        out_.text += kEol + datamark(d_);
         for (const int head : heads)
             writeLod13Cell(head);
         const std::string x = trimmed(c.n8x);
@@ -108,26 +109,28 @@ private:
             out_.cullError = true;
         if (cell.polygons.empty())
             return;
-        std::string polygons;
-        int written = 0;
+        // The header counts the polygons, the water square under a lone island included.
+        const int written =
+            static_cast<int>(cell.polygons.size()) +
+            static_cast<int>(std::count_if(cell.polygons.begin(), cell.polygons.end(),
+                                           [](const CellPolygon& p) { return p.waterSquareFirst; }));
+        std::string& text = out_.text;
+        text += kEol + cellHeader(written, store.n13x[at(head)], store.n13y[at(head)]) + kEol;
+        std::vector<int> points;
         for (const CellPolygon& polygon : cell.polygons) {
             PolygonAttributes a =
                 polygonAttributes(store, in_.table, in_.current, cell.pieces[at(polygon.pieces[0])]);
-            if (polygon.waterSquareFirst) {
-                writeWaterSquare(polygons, a.height);
-                ++written;
-            }
+            if (polygon.waterSquareFirst)
+                writeWaterSquare(a.height);
             if (polygon.island)
                 a.land = true;
-            std::vector<int> points;
+            points.clear();
             for (const int p : polygon.pieces) {
                 const std::vector<int> more = piecePoints(store, cell.pieces[at(p)]);
                 points.insert(points.end(), more.begin(), more.end());
             }
-            writePolygon(polygons, points, a.land, a.height);
-            ++written;
+            writePolygon(points, a.land, a.height);
         }
-        data_ += kEol + cellHeader(written, store.n13x[at(head)], store.n13y[at(head)]) + kEol + polygons;
         out_.dots.push_back({head, dotColour_[0], dotColour_[1], dotColour_[2]});
     }
 
@@ -139,41 +142,58 @@ private:
     }
 
     // Water over the whole LOD13 cell, for islands that no outline crossing the cell surrounds.
-    void writeWaterSquare(std::string& text, double height) {
+    void writeWaterSquare(double height) {
         const std::pair<int, int> corners[] = {{1, 1}, {255, 1}, {255, 255}, {1, 255}};
-        polygonHeader(text, 4, false, height);
+        polygonHeader(4, false, height);
         for (const auto& [x, y] : corners)
-            pointLine(text, x, y);
+            pointLine(x, y);
     }
 
-    void writePolygon(std::string& text, const std::vector<int>& points, bool land, double height) {
-        polygonHeader(text, static_cast<int>(points.size()), land, height);
+    void writePolygon(const std::vector<int>& points, bool land, double height) {
+        polygonHeader(static_cast<int>(points.size()), land, height);
         for (const int i : points)
-            pointLine(text, in_.store.x13[at(i)], in_.store.y13[at(i)]);
+            pointLine(in_.store.x13[at(i)], in_.store.y13[at(i)]);
     }
 
-    void polygonHeader(std::string& text, int n, bool land, double height) {
+    void polygonHeader(int n, bool land, double height) {
         const std::string attributes = trimmed(land ? 1 : 0) + "," + trimmed(height) + ",0";
         if (n < 63)
-            text += "   LWMPoly2  " + trimmed(n) + ",0," + attributes + kEol;
+            out_.text += "   LWMPoly2  " + trimmed(n) + ",0," + attributes + kEol;
         else
-            text += "   LWMPoly2Ex   63,0," + attributes + "," + formatNumber(n - 63) + kEol;
+            out_.text += "   LWMPoly2Ex   63,0," + attributes + "," + formatNumber(n - 63) + kEol;
         if (n > out_.maximumPolygonPoints) {
             out_.maximumPolygonPoints = n;
             reporter_.print("    Maximum polygon points: " + formatNumber(n));
         }
     }
 
-    static void pointLine(std::string& text, int x, int y) {
-        text += "        LWMPoint " + formatNumber(x) + "," + trimmed(y) + kEol;
+    // Point lines are most of the file; their two numbers are bytes, so their texts are made once.
+    void pointLine(int x, int y) {
+        std::string& text = out_.text;
+        text += "        LWMPoint ";
+        text += numbers_.general[at(x)];
+        text += ',';
+        text += numbers_.trimmed[at(y)];
+        text += kEol;
     }
+
+    struct ByteTexts {
+        ByteTexts() {
+            for (int v = 0; v < 256; ++v) {
+                general[at(v)] = formatNumber(v);
+                trimmed[at(v)] = formatNumberTrimmed(v);
+            }
+        }
+        std::array<std::string, 256> general;
+        std::array<std::string, 256> trimmed;
+    };
 
     const LwmWriterInput& in_;
     Reporter& reporter_;
     const KindContext kinds_;
     const std::array<std::uint8_t, 3> dotColour_;
+    const ByteTexts numbers_;
     int d_ = -1;
-    std::string data_;
     std::string cellIds_;
     std::string index_;
     LwmSource out_;
