@@ -3,10 +3,7 @@
 // the source export then writes as text in memory. Any crash, sanitizer report, hang or broken
 // invariant of the loaded sections is a finding.
 
-#include "viewer/export/lwm_source_writer.h"
-#include "viewer/export/source_export.h"
-#include "viewer/export/source_text.h"
-#include "viewer/export/vtp_source_writer.h"
+#include "viewer/export/export_exercise.h"
 #include "viewer/reader/reader_exercise.h"
 
 #include <cstdio>
@@ -19,24 +16,6 @@ namespace {
 
 int g_fd = -1;
 std::string g_path;
-
-// Every loaded LWM and VTP section written over the document's whole extent, as `tarnbrook /d`
-// would, but into memory.
-void exportAll(const tarnbrook::CTarnbrookDoc& doc) {
-    using namespace tarnbrook;
-    const CellRegion region = sourceExportRegion(doc, documentCells(doc));
-    for (const bool inMinutes : {false, true}) {
-        const PositionStyle style{inMinutes, !inMinutes};
-        for (const TerrainSection& section : doc.m_lwmSections) {
-            SourceText text;
-            writeLwmSource(text, section, region, style, "now");
-        }
-    }
-    for (const TerrainSection& section : doc.m_vtpSections) {
-        SourceText text;
-        writeVtpSource(text, section, region, "now");
-    }
-}
 
 } // namespace
 
@@ -54,7 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (ftruncate(g_fd, 0) != 0 || pwrite(g_fd, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
-    const auto problems = tarnbrook::exercise::run(g_path, std::span(data, size), exportAll).problems;
+    const auto problems = tarnbrook::exercise::run(g_path, std::span(data, size),
+                                                  [](const tarnbrook::CTarnbrookDoc& doc) { tarnbrook::exercise::exportAll(doc); })
+                              .problems;
     if (!problems.empty()) {
         std::fprintf(stderr, "invariant broken: %s\n", problems.front().c_str());
         std::abort();
