@@ -1,5 +1,7 @@
-// Replays the inputs kept in testdata/: files that once crashed, hung or bloated the reader, and
-// the fuzzing seeds, whole files of each form that reach deep into it. Each runs through the whole reader as the fuzz target does.
+// Replays the inputs kept in testdata/: the fuzzing seeds, whole files of each form that reach deep
+// into the reader, and files the fuzzer found (fuzz_*), one of each kind of damage it reached: short
+// reads, records cut off at a block's end, broken headers, TMF and navaid sections, and the inputs
+// it was slowest on. Each runs through the whole reader as the fuzz target does.
 
 #include "viewer/reader/reader_exercise.h"
 
