@@ -1,5 +1,6 @@
 #include "generator/model/bmp_file.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace varnock {
@@ -100,8 +101,8 @@ std::optional<Layout> fixedLayout(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
-    BmpDecoding result;
+BmpCheck checkBmp(std::span<const std::uint8_t> bytes) {
+    BmpCheck result;
     std::optional<Layout> layout = declaredLayout(bytes, result.refusal);
     if (!result.refusal.empty())
         return result;
@@ -126,21 +127,34 @@ BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
         return result;
     }
 
-    BmpImage image;
-    image.width = static_cast<int>(l.width);
-    image.height = static_cast<int>(l.height);
+    std::array<PaletteEntry, 256> palette{};
     for (std::size_t k = 0; k < l.paletteEntries; ++k) {
         const std::size_t at = l.paletteOffset + 4 * k;
         if (at + 3 > bytes.size())
             break;
-        image.palette[k] = {bytes[at + 2], bytes[at + 1], bytes[at]};
+        palette[k] = {bytes[at + 2], bytes[at + 1], bytes[at]};
     }
-    image.pixels.resize(rows * width);
-    for (std::size_t fileRow = 0; fileRow < rows; ++fileRow) {
-        const std::size_t y = l.topDown ? fileRow : rows - 1 - fileRow;
-        const std::uint8_t* from = bytes.data() + l.pixelOffset + fileRow * l.rowStride;
-        std::copy(from, from + width, image.pixels.begin() + static_cast<std::ptrdiff_t>(y * width));
+    result.view.emplace(bytes, static_cast<int>(l.width), static_cast<int>(l.height), l.pixelOffset,
+                        l.rowStride, l.topDown, palette);
+    return result;
+}
+
+BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes) {
+    BmpDecoding result;
+    const BmpCheck check = checkBmp(bytes);
+    if (!check.view) {
+        result.refusal = check.refusal;
+        return result;
     }
+    const BmpView& view = *check.view;
+    BmpImage image;
+    image.width = view.width();
+    image.height = view.height();
+    image.palette = view.palette();
+    const std::size_t width = static_cast<std::size_t>(view.width());
+    image.pixels.resize(width * static_cast<std::size_t>(view.height()));
+    for (int y = 0; y < view.height(); ++y)
+        std::copy_n(view.row(y), width, image.pixels.begin() + static_cast<std::ptrdiff_t>(y * width));
     result.image = std::move(image);
     return result;
 }

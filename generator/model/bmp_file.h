@@ -21,7 +21,8 @@ struct BmpImage {
     std::vector<std::uint8_t> pixels; // row 0 is the top row of the picture
 
     std::uint8_t at(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
     }
 };
 
@@ -31,18 +32,58 @@ struct BmpDecoding {
     std::string refusal;
 };
 
+// A bitmap file that passed every check: its size, its palette and where each picture row lies
+// among the file's bytes, which must outlive the view. Read-in copies the rows straight into the
+// pixel grid, so the picture is not held a third time on the way.
+class BmpView {
+public:
+    BmpView(std::span<const std::uint8_t> bytes, int width, int height, std::size_t pixelOffset,
+            std::size_t rowStride, bool topDown, const std::array<PaletteEntry, 256>& palette)
+        : bytes_(bytes), width_(width), height_(height), pixelOffset_(pixelOffset), rowStride_(rowStride),
+          topDown_(topDown), palette_(palette) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::array<PaletteEntry, 256>& palette() const { return palette_; }
+
+    // The colour indexes of picture row y (0 at the top), width() of them.
+    const std::uint8_t* row(int y) const {
+        const std::size_t fileRow =
+            topDown_ ? static_cast<std::size_t>(y) : static_cast<std::size_t>(height_ - 1 - y);
+        return bytes_.data() + pixelOffset_ + fileRow * rowStride_;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    int width_;
+    int height_;
+    std::size_t pixelOffset_;
+    std::size_t rowStride_;
+    bool topDown_;
+    std::array<PaletteEntry, 256> palette_;
+};
+
+// Either the view or the reason the file was refused, as the status line shows it.
+struct BmpCheck {
+    std::optional<BmpView> view;
+    std::string refusal;
+};
+
 // Coordinates of traced pixels travel in 16-bit fields (read-in box, junction list), and the grid
 // takes two bytes a pixel; beyond these limits a bitmap is refused before anything is allocated.
 inline constexpr int kMaxBitmapSide = 32767;
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
 
-// Decodes the bytes of a bitmap file. A well-formed 8-bit uncompressed palette BMP is read as its
+// Checks the bytes of a bitmap file. A well-formed 8-bit uncompressed palette BMP is read as its
 // header describes it: pixel data at the header's offset, rows padded to four bytes, bottom-up or
 // top-down, the palette after the info header. Anything else that is not clearly another kind of
 // BMP is read with the fixed layout the editor writes: 16-bit width and height at bytes 18 and
 // 22, the palette at 54, one byte a pixel from byte 1078 without row padding, bottom row first.
 // Files that declare more pixel data than they hold, or a size beyond the limits above, are
 // refused; nothing is read outside the bytes given.
+BmpCheck checkBmp(std::span<const std::uint8_t> bytes);
+
+// checkBmp, and the picture copied out of the file.
 BmpDecoding decodeBmp(std::span<const std::uint8_t> bytes);
 
 // The whole file, or nothing when it cannot be opened.

@@ -5,10 +5,6 @@
 
 namespace varnock {
 
-double R(double v) { return std::nearbyint(v); }
-
-double Int(double v) { return std::floor(v); }
-
 std::string formatNumberTrimmed(double v) {
     if (v == 0.0)
         return "0"; // also -0.0, which must not print as "-0"

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace varnock {
 
-// R(v): nearest integer, ties to even, as every generator Part rounds.
-double R(double v);
+// R(v): nearest integer, ties to even, as every generator Part rounds. Inline, as the tracers and
+// the cell conversion call both for every point.
+inline double R(double v) {
+    return std::nearbyint(v);
+}
 
 // Int(v): the floor, never a truncating cast.
-double Int(double v);
+inline double Int(double v) {
+    return std::floor(v);
+}
 
 // The general number format of every generator file and message: up to 15 significant digits,
 // a leading blank when the value is not negative, no zero before the decimal point (".5",

@@ -5,9 +5,12 @@
 namespace varnock {
 
 void PixelGrid::allocate(int width, int height) {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    cells_.assign((static_cast<std::size_t>(width_) + 1) * (static_cast<std::size_t>(height_) + 1), 0);
+    const int w = std::max(width, 0);
+    const int h = std::max(height, 0);
+    // The cells first: when the machine cannot give them, the grid stays as it was.
+    cells_.assign((static_cast<std::size_t>(w) + 1) * (static_cast<std::size_t>(h) + 1), 0);
+    width_ = w;
+    height_ = h;
 }
 
 bool PixelGrid::set(int x, int y, std::int16_t value) {

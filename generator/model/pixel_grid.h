@@ -16,7 +16,8 @@ public:
     PixelGrid() { allocate(0, 0); }
     PixelGrid(int width, int height) { allocate(width, height); }
 
-    // A fresh grid of background pixels; negative sizes count as 0.
+    // A fresh grid of background pixels; negative sizes count as 0. Throws std::bad_alloc, the grid
+    // staying as it was, when the machine cannot give the memory.
     void allocate(int width, int height);
 
     int width() const { return width_; }
@@ -30,10 +31,16 @@ public:
     // Returns false, writing nothing, outside the allocated area.
     bool set(int x, int y, std::int16_t value);
 
+    // Row y (0 to height(), the spare row included) as a plain array of width() + 1 values, the
+    // spare column last: for the passes that go over every pixel, where a test per access counts.
+    std::int16_t* row(int y) { return cells_.data() + offset(0, y); }
+    const std::int16_t* row(int y) const { return cells_.data() + offset(0, y); }
+
 private:
     bool allocated(int x, int y) const { return x >= 0 && x <= width_ && y >= 0 && y <= height_; }
     std::size_t offset(int x, int y) const {
-        return static_cast<std::size_t>(y) * (static_cast<std::size_t>(width_) + 1) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * (static_cast<std::size_t>(width_) + 1) +
+               static_cast<std::size_t>(x);
     }
 
     int width_ = 0;

@@ -2,29 +2,27 @@
 
 namespace varnock {
 
-namespace {
-
-bool isColoured(int value, const std::array<PaletteEntry, 256>& palette) {
-    if (value < 0 || value > 255)
-        return true; // marks of an earlier trace are no palette entries
-    const PaletteEntry& e = palette[static_cast<std::size_t>(value)];
-    return e.red != e.green || e.red != e.blue;
-}
-
-} // namespace
-
 void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette) {
+    std::array<bool, 256> coloured{};
+    for (std::size_t k = 0; k < coloured.size(); ++k)
+        coloured[k] = palette[k].red != palette[k].green || palette[k].red != palette[k].blue;
+    // Marks of an earlier trace are no palette entries and count as coloured.
+    const auto isColoured = [&](int v) { return v < 0 || v > 255 || coloured[static_cast<std::size_t>(v)]; };
+
     for (int y = 1; y <= grid.height() - 2; ++y) {
+        const std::int16_t* above = grid.row(y - 1);
+        std::int16_t* here = grid.row(y);
+        const std::int16_t* below = grid.row(y + 1);
         for (int x = 1; x <= grid.width() - 2; ++x) {
-            const std::int16_t c = grid.at(x, y);
-            if (!isColoured(c, palette))
+            const std::int16_t c = here[x];
+            if (!isColoured(c))
                 continue;
-            const bool north = grid.at(x, y - 1) == c;
-            const bool east = grid.at(x + 1, y) == c;
-            const bool south = grid.at(x, y + 1) == c;
-            const bool west = grid.at(x - 1, y) == c;
+            const bool north = above[x] == c;
+            const bool east = here[x + 1] == c;
+            const bool south = below[x] == c;
+            const bool west = here[x - 1] == c;
             if ((north && east) || (east && south) || (south && west) || (west && north))
-                grid.set(x, y, 0);
+                here[x] = 0;
         }
     }
 }

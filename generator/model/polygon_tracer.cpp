@@ -8,18 +8,25 @@ namespace varnock {
 bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
     const int h = grid.height();
     const int y0 = start.y;
+    if (!grid.inside(start.x, y0))
+        return false;
+    // Plain rows, as this walk runs for every polygon: x + 1 never passes the start, which lies
+    // inside the bitmap.
+    const std::int16_t* row = grid.row(y0);
+    const std::int16_t* rowAbove = y0 > 0 ? grid.row(y0 - 1) : nullptr;
+    const std::int16_t* rowBelow = y0 < h - 1 ? grid.row(y0 + 1) : nullptr;
     bool above = false;
     bool below = false;
     int crossings = 0;
     for (int x = 0; x < start.x; ++x) {
-        if (grid.at(x, y0) <= 255) {
+        if (row[x] <= 255) {
             above = below = false;
             continue;
         }
         for (int xx = x - 1; xx <= x + 1; ++xx) {
-            if (y0 > 0 && xx >= 0 && grid.at(xx, y0 - 1) > 1000)
+            if (rowAbove && xx >= 0 && rowAbove[xx] > 1000)
                 above = true;
-            if (y0 < h - 1 && xx >= 0 && grid.at(xx, y0 + 1) > 1000)
+            if (rowBelow && xx >= 0 && rowBelow[xx] > 1000)
                 below = true;
             if (above && below) {
                 ++crossings;

@@ -25,56 +25,54 @@ PaletteEntry noVtpPaletteEntry(const std::string& box) {
     return {255, 0, 0};
 }
 
-void fillGrid(PixelGrid& grid, const BmpImage& image, Reporter& reporter) {
-    const int w = image.width;
-    const int h = image.height;
+// Lays the picture into the grid, reusing the grid's memory when the size is unchanged. Throws
+// std::bad_alloc, leaving the grid as it was, when the machine cannot give a new one.
+void fillGrid(PixelGrid& grid, const BmpView& view, Reporter& reporter) {
+    const int w = view.width();
+    const int h = view.height();
     grid.allocate(w, h);
     // The file holds the bottom row first; rows are filled in that order.
     for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x)
-            grid.set(x, y, image.at(x, y));
+        std::copy_n(view.row(y), w, grid.row(y));
         if ((h - y) % 500 == 0)
             reporter.print("        Reading line " + formatNumber(h - y));
         reporter.pumpEvents();
     }
 }
 
-// The project bitmap read, decoded and laid into a new pixel grid, or why it was not.
+// What the project bitmap gave read-in, or why it gave nothing.
 struct LoadedBitmap {
     ReadInOutcome outcome = ReadInOutcome::Completed;
     std::string refusal; // the status line's text when the outcome is not Completed
     int width = 0;
     int height = 0;
     std::array<PaletteEntry, 256> palette{};
-    std::optional<PixelGrid> grid; // none when the grid in memory is kept
 };
 
-// Everything that can refuse the bitmap happens here, before read-in touches the store or the
-// grid in memory. The file's bytes and the decoded image are let go as soon as they have been
-// used, so that at most two copies of the picture are held at once.
-LoadedBitmap loadBitmap(const std::filesystem::path& path, bool keepGrid, Reporter& reporter) {
+// Reads and checks the project bitmap and, unless the grid in memory is kept, lays it into the
+// grid. Everything that can refuse the bitmap happens before the grid changes and before
+// read-in touches the store. The file's bytes go as soon as the grid holds the picture.
+LoadedBitmap loadBitmap(const std::filesystem::path& path, bool keepGrid, PixelGrid& grid,
+                        Reporter& reporter) {
     LoadedBitmap loaded;
     try {
-        BmpDecoding decoded;
-        {
-            const std::vector<std::uint8_t> bytes = readFileBytes(path);
-            if (bytes.empty()) {
-                loaded.outcome = ReadInOutcome::FileNotFound;
-                loaded.refusal = "File not found!";
-                return loaded;
-            }
-            decoded = decodeBmp(bytes);
-        }
-        if (!decoded.image) {
-            loaded.outcome = ReadInOutcome::BitmapRefused;
-            loaded.refusal = decoded.refusal;
+        const std::vector<std::uint8_t> bytes = readFileBytes(path);
+        if (bytes.empty()) {
+            loaded.outcome = ReadInOutcome::FileNotFound;
+            loaded.refusal = "File not found!";
             return loaded;
         }
-        loaded.width = decoded.image->width;
-        loaded.height = decoded.image->height;
-        loaded.palette = decoded.image->palette;
+        const BmpCheck check = checkBmp(bytes);
+        if (!check.view) {
+            loaded.outcome = ReadInOutcome::BitmapRefused;
+            loaded.refusal = check.refusal;
+            return loaded;
+        }
+        loaded.width = check.view->width();
+        loaded.height = check.view->height();
+        loaded.palette = check.view->palette();
         if (!keepGrid)
-            fillGrid(loaded.grid.emplace(), *decoded.image, reporter);
+            fillGrid(grid, *check.view, reporter);
     } catch (const std::bad_alloc&) {
         loaded = LoadedBitmap{};
         loaded.outcome = ReadInOutcome::BitmapRefused;
@@ -86,8 +84,7 @@ LoadedBitmap loadBitmap(const std::filesystem::path& path, bool keepGrid, Report
 // Traces until the scan finds no start pixel. Throws StoreFullError.
 void scanAndTrace(TraceContext& ctx, const ReadInBox& box, int memory) {
     for (;;) {
-        const auto start =
-            findStartPixel(ctx.grid, ctx.store.palette, box, ctx.state.restart.y, ctx.reporter);
+        const auto start = findStartPixel(ctx.grid, ctx.store.palette, box, ctx.state.restart, ctx.reporter);
         if (!start)
             return;
         if (ctx.state.next > memory - 8000)
@@ -152,7 +149,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     // The bitmap is read and checked before anything of the store is touched, so a mistyped
     // project name or a damaged file loses nothing.
     reporter.print("    Reading bitmap data....");
-    LoadedBitmap bitmap = loadBitmap(p.bitmap, p.keepPixelGrid, reporter);
+    const LoadedBitmap bitmap = loadBitmap(p.bitmap, p.keepPixelGrid, ws.grid, reporter);
     if (bitmap.outcome != ReadInOutcome::Completed) {
         result.outcome = bitmap.outcome;
         reporter.status(bitmap.refusal);
@@ -177,8 +174,6 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     result.width = w;
     result.height = h;
     result.sizeKnown = true;
-    if (bitmap.grid)
-        ws.grid = std::move(*bitmap.grid);
 
     store.palette = bitmap.palette;
     store.palette[kNoVtpColour] = noVtpPaletteEntry(p.noVtpColour);

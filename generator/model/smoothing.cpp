@@ -8,7 +8,9 @@ namespace varnock {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 void displace(MapPointStore& store, int first, int last, int amount, RandomSource& random) {
     for (int i = first + 1; i <= last - 1; ++i) {
@@ -18,7 +20,9 @@ void displace(MapPointStore& store, int first, int last, int amount, RandomSourc
 }
 
 // `tag` holds each entry's window; an empty tag counts as 0.
-double window(const MapPointStore& store, int i) { return store.tag[at(i)].value_or(0.0); }
+double window(const MapPointStore& store, int i) {
+    return store.tag[at(i)].value_or(0.0);
+}
 
 void smooth(MapPointStore& store, int first, int last, int width) {
     for (int i = first; i <= last; ++i)
@@ -63,13 +67,12 @@ void treat(MapPointStore& store, int first, int last, const LineTypeTable& table
     // A negative window would average over nothing and move the points to 0, 0.
     if (width > 0 && last - first >= 2 * width && last - first >= 15)
         smooth(store, first, last, width);
-    for (int i = first; i <= last; ++i)
-        store.computeCells(i);
 }
 
 } // namespace
 
-void smoothAndDisplace(MapPointStore& store, const LineTypeTable& table, LineType& current, RandomSource& random) {
+void smoothAndDisplace(MapPointStore& store, const LineTypeTable& table, LineType& current,
+                       RandomSource& random) {
     int first = 1;
     for (int i = 1; i <= store.lastIndex; ++i) {
         if (!store.isSeparator(i))

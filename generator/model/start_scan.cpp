@@ -28,14 +28,17 @@ bool startsTrace(int v, const std::array<PaletteEntry, 256>& palette) {
 }
 
 std::optional<Pixel> findStartPixel(const PixelGrid& grid, const std::array<PaletteEntry, 256>& palette,
-                                    const ReadInBox& box, int fromRow, Reporter& reporter) {
+                                    const ReadInBox& box, Pixel from, Reporter& reporter) {
     // Columns and rows outside the bitmap hold nothing to find; a negative box edge only widens
     // the scan by pixels that read as background.
     const int left = std::max(box.left, 0);
     const int right = std::min(box.right, grid.width() - 1);
-    for (int y = std::max(fromRow, 0); y <= std::min(box.bottom, grid.height() - 1); ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (startsTrace(grid.at(x, y), palette))
+    for (int y = std::max(from.y, 0); y <= std::min(box.bottom, grid.height() - 1); ++y) {
+        const std::int16_t* row = grid.row(y);
+        for (int x = y == from.y ? std::max(from.x, left) : left; x <= right; ++x) {
+            // Most pixels are background (0) or traced (above 1000); those are passed at once.
+            const int v = row[x];
+            if (v > 0 && v <= 1000 && startsTrace(v, palette))
                 return Pixel{x, y};
         }
         reporter.pumpEvents();

@@ -29,9 +29,12 @@ ReadInBox clampReadInBox(ReadInBox typed, int width, int height);
 // always start traces; 253 (node) never does.
 bool startsTrace(int value, const std::array<PaletteEntry, 256>& palette);
 
-// The first start pixel from row `fromRow` on, rows top to bottom and each row left to right
-// within the box. Lets the user interface process events once per scanned row.
+// The first start pixel from `from` on, within the box: the rest of from's row, then the rows
+// below, each from the box's left column. Read-in resumes at the last start pixel rather than at
+// the start of its row: every start pixel is consumed by its trace and tracing never makes a
+// start value, so the pixels before it on its row cannot start anything and the result is the
+// same. Lets the user interface process events once per scanned row.
 std::optional<Pixel> findStartPixel(const PixelGrid& grid, const std::array<PaletteEntry, 256>& palette,
-                                    const ReadInBox& box, int fromRow, Reporter& reporter);
+                                    const ReadInBox& box, Pixel from, Reporter& reporter);
 
 } // namespace varnock

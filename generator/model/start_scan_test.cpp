@@ -13,8 +13,8 @@ TEST(StartScan, TellsStartValuesFromBackground) {
         int value;
         bool starts;
     };
-    const Case cases[] = {{0, false},    {1, true},     {100, false},  {249, true},   {250, false},
-                          {251, true},   {252, false},  {253, false},  {254, true},   {255, false},
+    const Case cases[] = {{0, false},    {1, true},      {100, false},   {249, true}, {250, false},
+                          {251, true},   {252, false},   {253, false},   {254, true}, {255, false},
                           {1000, false}, {11007, false}, {32000, false}, {-5, false}};
     for (const Case& c : cases)
         EXPECT_EQ(startsTrace(c.value, palette), c.starts) << c.value;
@@ -40,10 +40,11 @@ TEST(StartScan, FindsTheFirstStartPixelInsideTheBoxFromTheRestartRow) {
     const PixelGrid g = test::gridOf(b);
     RecordingReporter r;
     const ReadInBox whole{0, 5, 0, 3};
-    EXPECT_EQ(findStartPixel(g, b.palette, whole, 0, r), (Pixel{0, 0}));
-    EXPECT_EQ(findStartPixel(g, b.palette, whole, 1, r), (Pixel{5, 1})); // the grey G is skipped
-    EXPECT_EQ(findStartPixel(g, b.palette, ReadInBox{2, 4, 0, 3}, 1, r), (Pixel{4, 3}));
-    EXPECT_EQ(findStartPixel(g, b.palette, ReadInBox{0, 3, 0, 2}, 3, r), std::nullopt);
+    EXPECT_EQ(findStartPixel(g, b.palette, whole, {0, 0}, r), (Pixel{0, 0}));
+    EXPECT_EQ(findStartPixel(g, b.palette, whole, {1, 0}, r), (Pixel{5, 1})); // the grey G is skipped
+    EXPECT_EQ(findStartPixel(g, b.palette, whole, {2, 2}, r), (Pixel{4, 3})); // the rest of the row first
+    EXPECT_EQ(findStartPixel(g, b.palette, ReadInBox{2, 4, 0, 3}, {0, 1}, r), (Pixel{4, 3}));
+    EXPECT_EQ(findStartPixel(g, b.palette, ReadInBox{0, 3, 0, 2}, {0, 3}, r), std::nullopt);
 }
 
 } // namespace

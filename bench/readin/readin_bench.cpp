@@ -1,0 +1,388 @@
+// READ DATA on a large project bitmap: loading the file, the pixel repair, scanning and tracing,
+// smoothing, the LOD13 analysis with the 317-point reduction, and FILL, as one read-in.
+//
+// The project is drawn here: an 8000 x 6000 bitmap (and one twice as high for the scaling
+// figure) with a road grid whose crossings are node points, a meandering river through every
+// row of blocks, and six lakes per block, most of them with an island. The frame puts about 40
+// pixels on a LOD13 cell, so outlines cross many cells and the larger lakes cover whole cells.
+//
+// Reported: pixels and traced points per second, the outline pixels drawn, and the peak memory
+// of one read-in (measured in a child process) against the budget of 4 bytes a pixel plus 150
+// bytes a store entry.
+
+#include "generator/linetypes/line_type_table.h"
+#include "generator/model/bmp_file.h"
+#include "generator/model/read_in.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace varnock;
+
+constexpr int kLake = 10;      // lwm
+constexpr int kShoreLake = 11; // both: its shore goes into the VTP file as well
+constexpr int kRiver = 20;
+constexpr int kRoad = 21;
+constexpr int kNode = 253;
+constexpr int kBlock = 128; // road grid spacing in pixels
+constexpr double kPixelsPerCell = 40;
+
+struct Canvas {
+    int width;
+    int height;
+    std::vector<std::uint8_t> pixels; // row 0 at the top
+    long outlinePixels = 0;
+
+    Canvas(int w, int h)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {}
+
+    void plot(int x, int y, int colour) {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        std::uint8_t& p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(x)];
+        if (p == 0)
+            ++outlinePixels;
+        p = static_cast<std::uint8_t>(colour);
+    }
+
+    // An 8-connected line without doubled corners.
+    void line(int x0, int y0, int x1, int y1, int colour) {
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            plot(x0, y0, colour);
+            if (x0 == x1 && y0 == y1)
+                return;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+
+    // A closed wavy outline around (cx, cy).
+    void blob(double cx, double cy, double rx, double ry, double phase, int colour) {
+        const int steps = std::max(16, static_cast<int>(std::lround((rx + ry) * 1.2)));
+        auto at = [&](int k) {
+            const double t = 2 * M_PI * k / steps;
+            const double r = 1 + 0.12 * std::sin(5 * t + phase) + 0.06 * std::sin(9 * t + 2 * phase);
+            return std::pair{static_cast<int>(std::lround(cx + rx * r * std::cos(t))),
+                             static_cast<int>(std::lround(cy + ry * r * std::sin(t)))};
+        };
+        for (int k = 0; k < steps; ++k) {
+            const auto [x0, y0] = at(k);
+            const auto [x1, y1] = at(k + 1);
+            line(x0, y0, x1, y1, colour);
+        }
+    }
+};
+
+Canvas drawProject(int width, int height) {
+    Canvas c(width, height);
+    std::mt19937 random(20240531);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+
+    // Rivers first: the roads drawn over them later cut them where they cross.
+    for (int y0 = kBlock / 2; y0 < height; y0 += kBlock) {
+        int px = 0;
+        int py = y0;
+        for (int x = 6; x < width + 6; x += 6) {
+            const int y =
+                y0 + static_cast<int>(std::lround(7 * std::sin(x / 41.0 + y0) + 3 * std::sin(x / 13.0)));
+            c.line(px, py, std::min(x, width - 1), y, kRiver);
+            px = std::min(x, width - 1);
+            py = y;
+        }
+    }
+    // Six lakes a block, three across and two down, clear of the roads and the river band.
+    const double cellW = (kBlock - 12) / 3.0;
+    const double cellH = (kBlock - 40) / 2.0;
+    for (int by = 0; by + kBlock <= height; by += kBlock) {
+        for (int bx = 0; bx + kBlock <= width; bx += kBlock) {
+            for (int k = 0; k < 6; ++k) {
+                if (uniform(0, 1) < 0.1)
+                    continue;
+                const double cx = bx + 6 + cellW * (k % 3 + 0.5);
+                const double cy = by + 6 + (k / 3 == 0 ? cellH / 2 : kBlock - 12 - cellH / 2);
+                const double rx = uniform(0.28, 0.38) * cellW;
+                const double ry = uniform(0.28, 0.38) * cellH;
+                c.blob(cx, cy, rx, ry, uniform(0, 6.28), k % 2 == 0 ? kLake : kShoreLake);
+                if (uniform(0, 1) < 0.7)
+                    c.blob(cx + uniform(-2, 2), cy + uniform(-2, 2), 0.3 * rx, 0.3 * ry, uniform(0, 6.28),
+                           k % 2 == 0 ? kLake : kShoreLake);
+            }
+        }
+    }
+    for (int x = kBlock; x < width; x += kBlock)
+        c.line(x, 0, x, height - 1, kRoad);
+    for (int y = kBlock; y < height; y += kBlock)
+        c.line(0, y, width - 1, y, kRoad);
+    for (int x = kBlock; x < width; x += kBlock)
+        for (int y = kBlock; y < height; y += kBlock)
+            c.plot(x, y, kNode);
+    return c;
+}
+
+void put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k)
+        out[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
+}
+
+// An 8-bit palette BMP as paint programs write it; every colour but 0 is coloured.
+std::vector<std::uint8_t> bmpFile(const Canvas& c) {
+    const std::size_t stride = (static_cast<std::size_t>(c.width) + 3) / 4 * 4;
+    std::vector<std::uint8_t> out(1078 + stride * static_cast<std::size_t>(c.height), 0);
+    out[0] = 'B';
+    out[1] = 'M';
+    put(out, 2, static_cast<std::uint32_t>(out.size()), 4);
+    put(out, 10, 1078, 4);
+    put(out, 14, 40, 4);
+    put(out, 18, static_cast<std::uint32_t>(c.width), 4);
+    put(out, 22, static_cast<std::uint32_t>(c.height), 4);
+    put(out, 26, 1, 2);
+    put(out, 28, 8, 2);
+    for (int k = 1; k < 256; ++k) {
+        out[54 + 4 * static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k);
+        out[55 + 4 * static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(255 - k);
+        out[56 + 4 * static_cast<std::size_t>(k)] = 40;
+    }
+    for (int row = 0; row < c.height; ++row) {
+        const std::uint8_t* from = c.pixels.data() + static_cast<std::size_t>(c.height - 1 - row) *
+                                                         static_cast<std::size_t>(c.width);
+        std::copy(from, from + c.width,
+                  out.begin() + static_cast<std::ptrdiff_t>(1078 + static_cast<std::size_t>(row) * stride));
+    }
+    return out;
+}
+
+LineTypeTable lineTypes() {
+    LineTypeTable t;
+    t.records[kLake] = "1050, water, lwm, 35, 120, 3, 3, 2, 0, lake";
+    t.records[kShoreLake] = "1050, water, both, 35, 140, 3, 3, 2, 0, lake with shore";
+    t.records[kRiver] = "1004, water, vtp, 25, 0, 3, 8, 3, 1, river";
+    t.records[kRoad] = "1158, land, vtp, 35, 0, 0, 8, 1, 0, road";
+    return t;
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Where the time goes: read-in's own progress texts mark the ends of its stages, and the
+// reporter notes the processor time of this thread at each.
+class StageReporter : public Reporter {
+public:
+    enum Stage { Load, Trace, Smooth, Lod13, CornersCullFill, kStages };
+
+    StageReporter() : mark_(threadSeconds()) {}
+
+    void status(const std::string& text) override { last = text; }
+    void diagnostic(const std::string& line) override {
+        if (line.starts_with("Number of points: "))
+            end(Trace);
+        else if (line.starts_with("v_pointer: "))
+            end(CornersCullFill);
+    }
+    void clearDiagnostics() override {}
+    void print(const std::string& text) override {
+        if (text.starts_with("    Polygon ") && next_ == Load)
+            end(Load);
+        else if (text == "Analysing LOD13 squares....")
+            end(Smooth);
+        else if (text == "Adding LOD13 fill points....")
+            end(Lod13);
+    }
+
+    std::string last;
+    std::array<double, kStages> seconds{};
+
+private:
+    void end(Stage s) {
+        if (s < next_)
+            return;
+        const double now = threadSeconds();
+        seconds[s] = now - mark_;
+        mark_ = now;
+        next_ = static_cast<Stage>(s + 1);
+    }
+    double mark_;
+    Stage next_ = Load;
+};
+
+struct Project {
+    std::filesystem::path folder;
+    ReadInParameters parameters;
+    int width = 0;
+    int height = 0;
+    long outlinePixels = 0;
+
+    ~Project() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+struct Run {
+    ReadInResult result;
+    int lastIndex = 0;
+    std::array<double, StageReporter::kStages> stageSeconds{};
+};
+
+Run readOnce(const Project& p, MapPointStore& store) {
+    LineTypeTable table = lineTypes();
+    ReadInWorkspace workspace;
+    StageReporter reporter;
+    SystemClock clock;
+    SeededRandomSource random;
+    Run run;
+    run.result =
+        readIn(p.parameters, store, table, workspace, standardReadInStages(true), reporter, clock, random);
+    run.lastIndex = store.lastIndex;
+    run.stageSeconds = reporter.seconds;
+    if (!run.result.succeeded())
+        std::fprintf(stderr, "read-in failed: %s\n", reporter.last.c_str());
+    return run;
+}
+
+// The project of `scale` times 6000 rows, drawn, written and sized once: the store gets the
+// capacity one read-in needs with the margins read-in and FILL keep.
+const Project& project(int scale) {
+    static std::map<int, std::unique_ptr<Project>> projects;
+    auto& slot = projects[scale];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Project>();
+    Project& p = *slot;
+    p.width = 8000;
+    p.height = 6000 * scale;
+    p.folder = std::filesystem::temp_directory_path() /
+               ("readin-bench-" + std::to_string(getpid()) + "-" + std::to_string(scale));
+    std::filesystem::create_directories(p.folder);
+    {
+        const Canvas c = drawProject(p.width, p.height);
+        p.outlinePixels = c.outlinePixels;
+        const std::vector<std::uint8_t> bytes = bmpFile(c);
+        std::ofstream(p.folder / "project.bmp", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ReadInParameters& r = p.parameters;
+    r.bitmap = p.folder / "project.bmp";
+    r.frame = {46.0, 8.0, p.width / kPixelsPerCell * 0.0146484375,
+               p.height / kPixelsPerCell * 0.010986328125};
+    r.trace.lwmSearchRadius = 3;
+    r.trace.vtpSearchRadius = 3;
+    r.trace.islands = true;
+    r.autoFixPixels = true;
+    r.autoFill = true;
+    r.autoCull = true;
+    // Generous for the first run, which finds out what the store really needs.
+    r.memory = static_cast<int>(p.outlinePixels * 3 + 100000);
+    MapPointStore sizing(r.memory);
+    const Run first = readOnce(p, sizing);
+    r.memory = static_cast<int>(first.lastIndex * 1.05) + 20000;
+    return p;
+}
+
+long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Peak memory of one whole read-in, store allocation included, in a child process so that
+// neither the drawing nor earlier runs count.
+double peakBytesOfOneReadIn(const Project& p) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const long before = residentBytes();
+        {
+            MapPointStore store(p.parameters.memory);
+            readOnce(p, store);
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = static_cast<double>(usage.ru_maxrss) * 1024 - static_cast<double>(before);
+        if (write(fds[1], &peak, sizeof peak) != sizeof peak)
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double peak = -1;
+    if (read(fds[0], &peak, sizeof peak) != sizeof peak)
+        peak = -1;
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return peak;
+}
+
+void BM_ReadIn(benchmark::State& state) {
+    const Project& p = project(static_cast<int>(state.range(0)));
+    MapPointStore store(p.parameters.memory);
+    Run run;
+    std::array<double, StageReporter::kStages> stageSeconds{};
+    for (auto _ : state) {
+        run = readOnce(p, store);
+        if (!run.result.succeeded()) {
+            state.SkipWithError("read-in failed");
+            return;
+        }
+        for (std::size_t k = 0; k < stageSeconds.size(); ++k)
+            stageSeconds[k] += run.stageSeconds[k] / static_cast<double>(state.max_iterations);
+    }
+    const double pixels = static_cast<double>(p.width) * p.height;
+    const double peak = peakBytesOfOneReadIn(p);
+    const double budget = 4 * pixels + 150.0 * p.parameters.memory;
+    state.counters["pixels_per_s"] =
+        benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["points_per_s"] =
+        benchmark::Counter(run.result.points, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["outline_px"] = static_cast<double>(p.outlinePixels);
+    state.counters["traced_points"] = run.result.points;
+    state.counters["polygons"] = run.result.polygons;
+    state.counters["entries_N"] = run.lastIndex;
+    state.counters["capacity"] = p.parameters.memory;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_per_budget"] = peak / budget;
+    const char* names[] = {"s_load_repair", "s_scan_trace", "s_smooth", "s_lod13", "s_corners_cull_fill"};
+    for (std::size_t k = 0; k < stageSeconds.size(); ++k)
+        state.counters[names[k]] = stageSeconds[k];
+}
+BENCHMARK(BM_ReadIn)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
