@@ -1,7 +1,9 @@
 #include "generator/display/bitmap_view.h"
 
+#include "generator/display/grid_bitmap.h"
 #include "generator/display/navigation.h"
 #include "generator/display/recording_canvas.h"
+#include "generator/model/pixel_grid.h"
 #include "generator/model/random_source.h"
 #include "generator/shell/project_settings.h"
 
@@ -132,6 +134,18 @@ TEST(BitmapView, LandclassOverlayScalesToTheBitmap) {
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].x1, 100 + 1 * 10 * 4 / 2);
     EXPECT_EQ(points[0].penWidth, 10);
+}
+
+TEST(BitmapView, PixelGridShowsColourIndexesButNotTraceMarks) {
+    PixelGrid grid(3, 2);
+    grid.set(0, 0, 7);
+    grid.set(1, 0, 255);
+    grid.set(2, 1, 11000); // a traced pixel
+    grid.set(0, 1, -5);
+    const GridBitmap b = gridBitmap(grid);
+    ASSERT_EQ(b.width, 3);
+    ASSERT_EQ(b.height, 2);
+    EXPECT_EQ(b.pixels, (std::vector<std::uint8_t>{7, 255, 0, 0, 0, 0}));
 }
 
 TEST(BitmapNavigation, MovesZoomsAndFrames) {

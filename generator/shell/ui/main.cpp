@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     varnock::MainWindow window;
     window.show();
+    window.startUp();
     return app.exec();
 }

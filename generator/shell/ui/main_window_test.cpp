@@ -1,0 +1,323 @@
+#include "generator/shell/ui/main_window.h"
+
+#include "generator/display/map_view.h"
+#include "generator/linetypes/line_type_panel.h"
+#include "generator/model/test_bitmap.h"
+#include "generator/shell/read_in_command.h"
+#include "generator/shell/test_folder.h"
+#include "generator/shell/ui/picture_widget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+// The system's font configuration keeps a few blocks until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace varnock {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One application for the whole run. It is never destroyed: at exit Qt's own statics (the test
+// pointing device) would otherwise be torn down in an order that crashes.
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "gen_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The sample project's settings as the current folder's defaults, drive C: inside the test
+// folder, and in the sample's working folder a 200 x 150 project bitmap "demo" drawn with the sample's line
+// types: a lake outline (index 2), a river (3) and a road (4).
+class GeneratorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        for (const char* name : {"Varnock.ini", "Varnock.dat"})
+            fs::copy_file(fs::path(VT_SOURCE_DIR) / "samples/demo/settings" / name,
+                          folder.path() / "settings" / name);
+        ::setenv("VARNOCK_DRIVE_C", (folder.path() / "c").c_str(), 1);
+        test::TestBitmap b;
+        b.width = 200;
+        b.height = 150;
+        b.palette = test::testPalette();
+        b.pixels.assign(std::size_t(b.width * b.height), 0);
+        auto set = [&](int x, int y, int c) { b.pixels[std::size_t(y * b.width + x)] = std::uint8_t(c); };
+        for (int x = 40; x <= 100; ++x) {
+            set(x, 30, 2);
+            set(x, 80, 2);
+        }
+        for (int y = 30; y <= 80; ++y) {
+            set(40, y, 2);
+            set(100, y, 2);
+        }
+        for (int k = 0; k < 60; ++k)
+            set(120 + k, 20 + k, 3);
+        for (int x = 10; x <= 190; ++x)
+            set(x, 120, 4);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->startUp();
+        // Where the sample's working folder puts the project bitmap.
+        const fs::path bitmap = readInParameters(window->state().settings).bitmap;
+        fs::create_directories(fs::absolute(bitmap).parent_path());
+        const std::vector<std::uint8_t> bytes = test::encodeBmp(b);
+        std::ofstream(bitmap, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    void TearDown() override {
+        saveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        window.reset();
+        ::unsetenv("VARNOCK_DRIVE_C");
+    }
+
+    // With VT_SCREENSHOT_DIR set, each test leaves a picture of the window as it ended, for
+    // looking at the window the way a user sees it.
+    void saveScreenshot(const std::string& name) {
+        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"); dir && window)
+            window->grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+    }
+
+    template <typename T> T* find(const QString& name) {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    void click(const QString& name) {
+        auto* b = find<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // A double click as a user makes it: the first click, then the second.
+    static void doubleClick(QListWidget* list, QListWidgetItem* item) {
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // A click on the box itself, where a user clicks.
+    void toggle(const QString& name) {
+        auto* box = find<QCheckBox>(name);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    }
+
+    void type(const QString& name, const QString& text) {
+        auto* box = find<QLineEdit>(name);
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // How many pixels of the picture have colour c.
+    int pixelsOf(Rgb c) {
+        int n = 0;
+        for (int y = 0; y < window->canvas().height(); ++y)
+            for (int x = 0; x < window->canvas().width(); ++x)
+                n += window->canvas().pixel(x, y) == c;
+        return n;
+    }
+
+    static Rgb paletteColour(int index) {
+        const PaletteEntry p = test::testPalette()[std::size_t(index)];
+        return {p.red, p.green, p.blue};
+    }
+
+    TestFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
+    GeneratorState& s = window->state();
+    EXPECT_EQ(find<QLineEdit>("Form2.Text1")->text(), "demo");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text19")->text(), "51.5");
+    EXPECT_EQ(find<QLineEdit>("analyse.Text39")->text(), "3");
+    EXPECT_NE(s.lineTypes.records[2].find("lake shore"), std::string::npos);
+    EXPECT_EQ(find<QListWidget>("Form3.List2")->count(), int(s.lists.parameterList.size()));
+    EXPECT_EQ(find<QListWidget>("Form3.List1")->count(), 199);
+    EXPECT_EQ(find<QLineEdit>("INDEX")->text(), "0");
+    EXPECT_FALSE(find<QListWidget>("diagnostics")->isVisible());
+
+    click("READDATA");
+    EXPECT_GT(s.store.lastIndex, 100) << s.store.lastIndex;
+    EXPECT_GE(s.store.readInCount, 1);
+    // The IMAGE SIZE boxes take the bitmap's size, and the map is centred on the data.
+    EXPECT_EQ(find<QLineEdit>("Form2.Text3")->text(), "200");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text4")->text(), "150");
+    EXPECT_NE(s.settings.view.centreX, 0);
+    // Each traced line is drawn in its palette colour.
+    for (int index : {2, 3, 4})
+        EXPECT_GT(pixelsOf(paletteColour(index)), 20) << index;
+
+    // Zooming in twice with "++" gives map scale 1600; the lake's points spread over more pixels.
+    const int lakePixels = pixelsOf(paletteColour(2));
+    click("zoom++");
+    click("zoom++");
+    EXPECT_DOUBLE_EQ(s.settings.view.zoom * 100, 1600);
+    EXPECT_NE(pixelsOf(paletteColour(2)), lakePixels);
+}
+
+TEST_F(GeneratorWindow, PointButtonsAndClicksSelectPoints) {
+    GeneratorState& s = window->state();
+    click("READDATA");
+    click("point+");
+    const int first = s.store.selectedPoint;
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(find<QLineEdit>("INDEX")->text(), QString::number(first));
+    EXPECT_FALSE(find<QLineEdit>("LAT")->text().isEmpty());
+    type("INDEX", "0");
+    click("point-"); // below 0 wraps to the last point index, passing over empty slots
+    int last = s.store.lastIndex;
+    while (s.store.x13[std::size_t(last)] == 0)
+        --last;
+    EXPECT_EQ(find<QLineEdit>("INDEX")->text(), QString::number(last));
+
+    // A click on the picture selects the nearest point and marks it in green.
+    const int target = s.store.readInCount / 2;
+    const PicturePosition at = MapTransform::of(s.settings.view).pictureOf(s.store, target);
+    PictureWidget& picture = window->picture();
+    const QPoint widgetAt(int(at.x / 16200 * picture.width()), int(at.y / 10710 * picture.height()));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, widgetAt);
+    const int clicked = find<QLineEdit>("INDEX")->text().toInt();
+    const PicturePosition got = MapTransform::of(s.settings.view).pictureOf(s.store, clicked);
+    EXPECT_LT(std::abs(got.x - at.x), 50);
+    EXPECT_LT(std::abs(got.y - at.y), 50);
+    EXPECT_GT(pixelsOf({0, 255, 0}), 0);
+    // The status line shows the line type of the clicked line.
+    EXPECT_TRUE(find<QLineEdit>("status")->text().startsWith("Colour index "))
+        << find<QLineEdit>("status")->text().toStdString();
+}
+
+TEST_F(GeneratorWindow, LineTypeBoxesCycleOnClick) {
+    auto* target = find<QLineEdit>("Form3.Text20");
+    auto* water = find<QLineEdit>("Form3.Text19");
+    ASSERT_TRUE(target && water);
+    EXPECT_EQ(target->text(), "both");
+    std::vector<QString> seen;
+    for (int k = 0; k < 4; ++k) {
+        QTest::mouseClick(target, Qt::LeftButton);
+        seen.push_back(target->text());
+    }
+    EXPECT_EQ(seen, (std::vector<QString>{"area", "lwm", "vtp", "both"}));
+    EXPECT_EQ(window->lineTypePanel().boxes.target, "both");
+    QTest::mouseClick(water, Qt::LeftButton);
+    EXPECT_EQ(water->text(), "land");
+    QTest::mouseClick(water, Qt::LeftButton);
+    EXPECT_EQ(water->text(), "water");
+}
+
+TEST_F(GeneratorWindow, AddedParameterLineGoesIntoTheTableOnDoubleClick) {
+    GeneratorState& s = window->state();
+    click("READDATA");
+    // Select a point of the lake, whose colour index is 2.
+    int lakePoint = 0;
+    for (int i = 1; i <= s.store.readInCount && !lakePoint; ++i)
+        if (!s.store.isSeparator(i) && s.store.type[std::size_t(i)] == 2 && s.store.x13[std::size_t(i)] != 0)
+            lakePoint = i;
+    ASSERT_GT(lakePoint, 0);
+    type("INDEX", QString::number(lakePoint));
+    click("point+");
+    click("point-");
+    ASSERT_EQ(s.store.selectedPoint, lakePoint);
+
+    type("Form3.Text18", "1070");
+    type("Form3.Text17", "reservoir");
+    const std::size_t before = s.lists.parameterList.size();
+    click("Form3.ADD");
+    ASSERT_EQ(s.lists.parameterList.size(), before + 1);
+    const std::string record = s.lists.parameterList.back();
+    EXPECT_EQ(record, buildRecord(window->lineTypePanel().boxes));
+    EXPECT_EQ(record.substr(0, 5), "1070,");
+
+    auto* list = find<QListWidget>("Form3.List2");
+    ASSERT_EQ(list->count(), int(before + 1));
+    QListWidgetItem* item = list->item(list->count() - 1);
+    list->setCurrentItem(item);
+    doubleClick(list, item);
+    EXPECT_EQ(s.lineTypes.records[2], record);
+}
+
+TEST_F(GeneratorWindow, ProjectSettingsSaveAndLoadBack) {
+    type("Form2.Text21", "0.75");
+    toggle("Form2.Check3");
+    click("Form2.SAVE");
+    const std::string saved = folder.read("settings/demo.ini");
+    EXPECT_NE(saved.find("\r\n0.75\r\n"), std::string::npos);
+    EXPECT_EQ(saved.back(), 'Z');
+    EXPECT_TRUE(fs::exists(folder.path() / "settings/demo.dat"));
+
+    type("Form2.Text21", "9");
+    toggle("Form2.Check3");
+    click("Form2.LOAD");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text21")->text(), "0.75");
+    EXPECT_TRUE(find<QCheckBox>("Form2.Check3")->isChecked());
+    EXPECT_EQ(window->state().settings.main.Text21, "0.75");
+
+    // Choosing a bitmap in a sub-folder of bitmaps names the project sub\name and loads its file.
+    std::string lakes = saved;
+    lakes.replace(0, 4, "north\\lakes");
+    lakes.replace(lakes.find("\r\n0.75\r\n"), 8, "\r\n0.6\r\n");
+    folder.write("settings/north/lakes.ini", lakes);
+    window->chooseBitmap((folder.path() / "bitmaps/north").string(), "lakes.bmp");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text1")->text(), "north\\lakes");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text21")->text(), "0.6");
+
+    // FINISH saves the default settings before the window goes.
+    type("Form2.Text12", "d:\\sim");
+    click("FINISH");
+    EXPECT_TRUE(window->finished());
+    EXPECT_NE(folder.read("settings/Varnock.ini").find("\r\nd:\\sim\r\n"), std::string::npos);
+}
+
+TEST_F(GeneratorWindow, BitmapViewAndDiagnosticsJump) {
+    GeneratorState& s = window->state();
+    click("READDATA");
+    click("Editor.VIEW");
+    EXPECT_EQ(window->display().mode, ViewMode::Bitmap);
+    // The pixel grid is drawn in palette colours; FRAME fits the 200 x 150 bitmap and back.
+    click("Editor.FRAME");
+    EXPECT_EQ(s.settings.view.pixelSize, 48); // R(min(16000 / 200, 10500 / 150 / 1.45))
+    std::set<std::uint32_t> lineColours;
+    for (int c = 1; c < 256; ++c)
+        if (c != 100) // the test palette's grey entry
+            lineColours.insert(pack(paletteColour(c)));
+    int drawn = 0;
+    const std::uint32_t* pixels = window->canvas().pixels();
+    for (int k = 0; k < RasterCanvas::kWidth * RasterCanvas::kHeight; ++k)
+        drawn += lineColours.count(pixels[k]) > 0;
+    EXPECT_GT(drawn, 200);
+    click("Editor.FRAME");
+    EXPECT_EQ(s.settings.view.pixelSize, 10);
+
+    window->reporter().diagnostic(" 120  45  break in line");
+    click("DIAGNOSTICS");
+    auto* list = find<QListWidget>("diagnostics");
+    ASSERT_TRUE(list->isVisible());
+    QListWidgetItem* item = list->item(list->count() - 1);
+    doubleClick(list, item);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(find<QLineEdit>("status")->text(), "120  45  773  774");
+    EXPECT_EQ(s.settings.view.bitmapOffsetX, 8100 - 10 * 120);
+    EXPECT_EQ(s.settings.view.bitmapOffsetY, 2675 - 10 * 45);
+}
+
+} // namespace
+} // namespace varnock
