@@ -7,6 +7,7 @@
 #include "generator/writers/bridge_writer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace varnock {
 
@@ -40,15 +41,41 @@ std::vector<VtpLine> vtpLines(const MapPointStore& store) {
     while (i <= last && store.isSeparator(i))
         ++i;
     while (i <= last) {
+        VtpLine line{i, i};
         int j = i;
         while (j <= last && !store.isSeparator(j))
             ++j;
         while (j <= last && store.isSeparator(j))
             ++j;
-        lines.push_back({i, j});
+        line.end = j;
+        // Fill squares past the read-in count carry elevations in their type, not colours.
+        for (int k = line.start; k < line.end && k <= store.readInCount; ++k) {
+            line.noVtp = line.noVtp || store.type[at(k)] == kNoVtp;
+            line.stopPoint = line.stopPoint || store.type[at(k)] == kStopPoint;
+        }
+        lines.push_back(line);
         i = j;
     }
     return lines;
+}
+
+std::vector<std::vector<int>> linesByCell(const MapPointStore& store, const std::vector<VtpLine>& lines,
+                                          const std::vector<Lod8Cell>& cells) {
+    std::map<std::pair<int, int>, std::size_t> cellIndex;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        cellIndex.emplace(std::pair{cells[c].n8x, cells[c].n8y}, c);
+    std::vector<std::vector<int>> byCell(cells.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        for (int g = lines[l].start; g < lines[l].end; g = groupEnd(store, g)) {
+            const auto found = cellIndex.find({store.n8x[at(g)], store.n8y[at(g)]});
+            if (found == cellIndex.end())
+                continue;
+            std::vector<int>& list = byCell[found->second];
+            if (list.empty() || list.back() != static_cast<int>(l))
+                list.push_back(static_cast<int>(l));
+        }
+    }
+    return byCell;
 }
 
 VtpProgress::VtpProgress(int vtpPointCount, Reporter& reporter)
@@ -73,8 +100,8 @@ bool VtpLineWriter::isBridge(const VtpLine& line) const {
            line.lastPoint() > line.start && inCell(line.start) && inCell(line.lastPoint());
 }
 
-bool VtpLineWriter::closesOutline(const VtpLine& line, bool hasStopPoint) const {
-    if (hasStopPoint)
+bool VtpLineWriter::closesOutline(const VtpLine& line) const {
+    if (line.stopPoint)
         return false;
     const EntryKind kind = kindOfEntry(c_.table, c_.store, line.start, c_.current);
     if (kind == "vtp" || kind == "area")
@@ -96,16 +123,10 @@ void VtpLineWriter::write(const VtpLine& line) {
         writeBridge(c_.store, line.firstPoint(), line.lastPoint(), c_.current, c_.textures, data_, c_.reporter);
         return;
     }
-    bool noVtp = false;
-    bool stopPoint = false;
-    for (int i = line.start; i < line.end && i <= c_.store.readInCount; ++i) {
-        noVtp = noVtp || c_.store.type[at(i)] == kNoVtp;
-        stopPoint = stopPoint || c_.store.type[at(i)] == kStopPoint;
-    }
     // A stop point ends a line without a no-VTP section: it is left out of the file.
-    if (stopPoint && !noVtp)
+    if (line.stopPoint && !line.noVtp)
         return;
-    walk(line, closesOutline(line, stopPoint));
+    walk(line, closesOutline(line));
 }
 
 void VtpLineWriter::walk(const VtpLine& line, bool closing) {

@@ -25,6 +25,9 @@ namespace varnock {
 struct VtpLine {
     int start = 0;
     int end = 0;
+    // Whether its traced entries hold a no-VTP section (251) or a stop point (252).
+    bool noVtp = false;
+    bool stopPoint = false;
     int firstPoint() const { return start + 1; }
     int lastPoint() const { return end - 13; }
     bool operator==(const VtpLine&) const = default;
@@ -33,6 +36,11 @@ struct VtpLine {
 // Every line of the store in store order, from entry 7 on (entries 0 to 6 are the placeholder
 // and its slots).
 std::vector<VtpLine> vtpLines(const MapPointStore& store);
+
+// For each of the given LOD8 cells, the indexes into `lines` of the lines that have a group in
+// it, in store order. Other lines leave nothing in that cell's data.
+std::vector<std::vector<int>> linesByCell(const MapPointStore& store, const std::vector<VtpLine>& lines,
+                                          const std::vector<Lod8Cell>& cells);
 
 // Counts written points against the store's VTP point count and prints a "-" for every further
 // 0.445 % of it, so a long write shows it is moving.
@@ -77,7 +85,7 @@ private:
 
     bool inCell(int i) const;
     bool isBridge(const VtpLine& line) const;
-    bool closesOutline(const VtpLine& line, bool hasStopPoint) const;
+    bool closesOutline(const VtpLine& line) const;
     void walk(const VtpLine& line, bool closing);
     void writeSegment(Segment& segment, bool closing);
 

@@ -38,8 +38,13 @@ int towards(int last, int previous) {
     return last;
 }
 
-void appendWidePoint(std::string& out, VtpPoint p, int flag) {
-    appendLine(out, "VTPWidePoint " + num(p.x) + ", " + trimmedNum(flag) + ", " + num(p.y) + ", 0");
+void appendWidePoint(std::string& out, VtpPoint p, bool widthFollows) {
+    out += "VTPWidePoint ";
+    appendNum(out, p.x);
+    out += widthFollows ? ", 1, " : ", 0, ";
+    appendNum(out, p.y);
+    out += ", 0";
+    out += kEol;
 }
 
 } // namespace
@@ -54,17 +59,17 @@ void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const
     // P0, the opening point, P1 ... Pn-1, the approach point and Pn.
     appendItemCount(out, n + 3, 1);
     const VtpPoint first = points[0];
-    appendWidePoint(out, first, 1);
+    appendWidePoint(out, first, true);
     appendLine(out, "VTPWidePointWidth 1");
-    appendWidePoint(out, {first.x + 1, first.y + 1}, 1);
+    appendWidePoint(out, {first.x + 1, first.y + 1}, true);
     appendLine(out, "VTPWidePointWidth " + num(style.width));
-    appendWidePoint(out, points[1], 1);
+    appendWidePoint(out, points[1], true);
     appendLine(out, "VTPWidePointWidth " + num(style.width));
     for (int k = 2; k < n; ++k)
-        appendWidePoint(out, points[static_cast<std::size_t>(k)], 0);
+        appendWidePoint(out, points[static_cast<std::size_t>(k)], false);
     const VtpPoint last = points[static_cast<std::size_t>(n)];
-    appendWidePoint(out, approachPoint(points[static_cast<std::size_t>(n - 1)], last), 0);
-    appendWidePoint(out, last, 1);
+    appendWidePoint(out, approachPoint(points[static_cast<std::size_t>(n - 1)], last), false);
+    appendWidePoint(out, last, true);
     appendLine(out, "VTPWidePointWidth 0");
     appendLine(out);
 }
@@ -75,7 +80,11 @@ void appendArea(std::string& out, const std::vector<VtpPoint>& points, const Vtp
     appendItemCount(out, n, 0);
     for (int k = 0; k < n; ++k) {
         const VtpPoint p = points[static_cast<std::size_t>(k)];
-        appendLine(out, "VTPPointXY2 " + num(p.x) + ", " + num(p.y));
+        out += "VTPPointXY2 ";
+        appendNum(out, p.x);
+        out += ", ";
+        appendNum(out, p.y);
+        out += kEol;
     }
 }
 

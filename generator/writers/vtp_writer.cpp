@@ -1,6 +1,7 @@
 #include "generator/writers/vtp_writer.h"
 
 #include "generator/writers/vtp_bounds.h"
+#include "generator/writers/vtp_line_types.h"
 #include "generator/writers/vtp_line_writer.h"
 #include "generator/writers/vtp_text.h"
 #include "generator/writers/vtp_texture_list.h"
@@ -10,6 +11,9 @@
 namespace varnock {
 
 namespace {
+
+// A point line reads like "VTPWidePoint  5087, 0,  5201, 0" and its CR LF.
+constexpr std::size_t kBytesPerPoint = 36;
 
 std::uint8_t dotComponent(int bar) { return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0)); }
 
@@ -28,39 +32,54 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
         in.store, in.table, in.current, textures, progress, reporter, out.dots,
         {dotComponent(in.colourBars[0]), dotComponent(in.colourBars[1]), dotComponent(in.colourBars[2])}};
     const std::vector<VtpLine> lines = vtpLines(in.store);
+    const std::vector<std::vector<int>> byCell = linesByCell(in.store, lines, in.cells);
+    VtpLineTypes lineTypes(in.table, in.current);
 
-    std::string data;
+    // The file is one text that grows in place: the header, which depends only on the store,
+    // comes first, and room for about one line per VTP point is taken at once.
+    std::string& data = out.text;
+    data = vtpHeaderPart(vtpBounds(in.store));
+    data.reserve(data.size() + kBytesPerPoint * static_cast<std::size_t>(std::max(in.store.vtpPointCount, 0)));
     std::string cellIds;
     std::string indexEntries;
     int d = -1;
-    for (const Lod8Cell& cell : in.cells) {
+    for (std::size_t c = 0; c < in.cells.size(); ++c) {
+        const Lod8Cell& cell = in.cells[c];
         ++d;
         appendLine(data, datamark(d));
         VtpLineWriter writer(context, cell, data);
-        for (const VtpLine& line : lines) {
-            // Fill squares past the read-in count have no record of their own.
+        auto inCell = byCell[c].begin();
+        for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+            const VtpLine& line = lines[static_cast<std::size_t>(l)];
+            // Every line's record is read, in store order, so the line type each line gets is the
+            // same whichever cells are written. Fill squares past the read-in count have no record
+            // of their own and keep the line type before them.
             if (line.start < in.store.readInCount)
-                parseRow(in.table, in.store.type[static_cast<std::size_t>(line.start)], in.current);
-            if (in.current.target != "lwm")
+                lineTypes.read(in.store.type[static_cast<std::size_t>(line.start)]);
+            if (inCell == byCell[c].end() || *inCell != l)
+                continue;
+            ++inCell;
+            if (lineTypes.current().target != "lwm")
                 writer.write(line);
         }
         appendLine(cellIds, cellName(cell) + " EQU VTPCellID 0, " + trimmedNum(cell.n8x) + ", " + trimmedNum(cell.n8y));
         appendLine(indexEntries, "VTPIndexEntry " + cellName(cell) + ", VTPStart, datamark_v" + trimmedNum(d) +
                                      ", datamark_v" + trimmedNum(d + 1));
     }
+    // The caller's line type ends as the last record read leaves it.
+    lineTypes.current();
     appendLine(data, datamark(d + 1));
     appendLine(data);
 
-    std::string index = cellIds;
-    appendLine(index);
-    appendLine(index, "VTPIndexStart label word");
-    appendLine(index, "VTPIndexHeader " + num(static_cast<double>(in.cells.size())) + ", VTPIndexData, VTPStart");
-    appendLine(index, "VTPIndexData label word");
-    index += indexEntries;
-    appendLine(index);
-    appendLine(index);
-
-    out.text = vtpHeaderPart(vtpBounds(in.store)) + data + index + vtpTexturePart(textures);
+    data += cellIds;
+    appendLine(data);
+    appendLine(data, "VTPIndexStart label word");
+    appendLine(data, "VTPIndexHeader " + num(static_cast<double>(in.cells.size())) + ", VTPIndexData, VTPStart");
+    appendLine(data, "VTPIndexData label word");
+    data += indexEntries;
+    appendLine(data);
+    appendLine(data);
+    data += vtpTexturePart(textures);
     return out;
 }
 
