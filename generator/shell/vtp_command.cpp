@@ -1,0 +1,54 @@
+#include "generator/shell/vtp_command.h"
+
+#include "generator/model/native_path.h"
+#include "generator/model/number_format.h"
+#include "generator/model/whole_file.h"
+#include "generator/writers/compile_install.h"
+#include "generator/writers/lwm_cell_selection.h"
+#include "generator/writers/vtp_writer.h"
+
+#include <algorithm>
+
+namespace varnock {
+
+namespace {
+
+// The LOD8 Squares panel keeps the check states of its first ten boxes in the settings; the
+// other ten start unchecked with every run.
+Lod8Selection lod8Selection(const Lod8SquaresPanel& panel) {
+    Lod8Selection s;
+    s.processAll = panel.Check11;
+    std::copy(panel.squares.begin(), panel.squares.end(), s.boxChecked.begin());
+    return s;
+}
+
+} // namespace
+
+std::string vtpSourceName(const ProjectSettings& settings) {
+    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false}, SourceKind::Vtp)
+        .source;
+}
+
+bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommandHooks& hooks) {
+    const double started = state.clock->secondsSinceMidnight();
+    const ProjectSettings& settings = state.settings;
+    const auto& bars = settings.tools.VScroll;
+    const VtpWriterInput input{state.store, state.lineTypes, state.workspace.current,
+                               selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
+                               {bars[0], bars[1], bars[2]}};
+    const VtpSource source = buildVtpSource(input, reporter);
+    if (hooks.drawDot)
+        for (const MapDot& dot : source.dots)
+            hooks.drawDot(dot);
+
+    const std::string name = vtpSourceName(settings);
+    if (!writeWholeFile(nativePath(name), source.text)) {
+        reporter.status(" ************ Could not write " + name + " ****************");
+        return false;
+    }
+    const double elapsed = state.clock->secondsSinceMidnight() - started;
+    reporter.status("Finished writing VTP ASM...." + formatNumber(Int(100 * elapsed) / 100) + " seconds");
+    return true;
+}
+
+} // namespace varnock
