@@ -74,7 +74,10 @@ public:
     LwmSource build() {
         const auto heads = chainHeads(in_.store, in_.cells);
         std::string& text = out_.text;
-        text = fileHeader();
+        // Most entries become a point line of about 14 bytes; room for them all saves copying a
+        // large file's text again and again as it grows.
+        text.reserve(16 * static_cast<std::size_t>(std::max(in_.store.lastIndex, 0)));
+        text += fileHeader();
         for (const Lod8Cell& c : in_.cells) {
             writeLod8Cell(c, heads.at({c.n8x, c.n8y}));
             reporter_.pumpEvents();
