@@ -57,6 +57,8 @@ const std::vector<std::string> kLakeAcrossCells{"............", "..LLLLLLLL..", 
 TEST(LwmCommand, WritesTheFileThenReportsTimeAndCulling) {
     Project p;
     p.readIn(kLakeAcrossCells);
+    // A longer file from an earlier run is replaced whole.
+    ASSERT_TRUE(writeWholeFile(p.written(), std::string(20000, 'x')));
     ASSERT_TRUE(writeLwmCommand(p.state, p.reporter));
     const auto text = readWholeFile(p.written());
     ASSERT_TRUE(text) << "nothing written at " << p.written();
@@ -68,7 +70,7 @@ TEST(LwmCommand, WritesTheFileThenReportsTimeAndCulling) {
     EXPECT_EQ(p.reporter.diagnostics.back(), "v_pointer:  2  after writing LWM.");
 }
 
-TEST(LwmCommand, AFailedWriteKeepsTheOldFileAndClaimsNoSuccess) {
+TEST(LwmCommand, AFailedWriteClaimsNoSuccessAndCompilesNothing) {
     Project p;
     p.readIn(kLakeAcrossCells);
     // The file's name is taken by a folder, so it cannot be written.
