@@ -13,7 +13,7 @@
 namespace varnock {
 namespace {
 
-// A project in a fresh working folder: one lake ring across a LOD13 cell border, every LOD8 cell
+// A project in a fresh working folder: one lake ring across a LOD8 cell border, every LOD8 cell
 // written, times 100 and 101.5 seconds for the writer.
 struct Project {
     Project() {
@@ -28,7 +28,7 @@ struct Project {
 
     void readIn(const std::vector<std::string>& rows) {
         folder.write("bitmaps/p.bmp", test::encodeBmp(test::drawBitmap(rows)));
-        // A LOD13 column border runs through the middle of the bitmap (longitude 0).
+        // Longitude 0, a LOD8 column border, runs through the middle of the bitmap.
         state.settings.main.Text19 = "44.9945";
         state.settings.main.Text20 = "0";
         state.settings.main.Text21 = "0.02";
