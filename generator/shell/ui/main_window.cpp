@@ -15,16 +15,16 @@
 #include "generator/shell/bitmap_project_name.h"
 #include "generator/shell/info.h"
 #include "generator/shell/load_settings.h"
+#include "generator/shell/lwm_command.h"
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
 #include "generator/shell/start_up.h"
 #include "generator/shell/ui/picture_widget.h"
-#include "generator/shell/ui/window_reporter.h"
-#include "generator/writers/auto_run.h"
 #include "generator/shell/ui/process_runner_qt.h"
-#include "generator/writers/run_fs.h"
-#include "generator/writers/viewer_launch.h"
+#include "generator/shell/ui/window_reporter.h"
+#include "generator/shell/vtp_command.h"
+#include "generator/writers/auto_run.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,8 +55,7 @@ double number(const std::string& text) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), runner_(std::make_unique<QtProcessRunner>()) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), runner_(std::make_unique<QtProcessRunner>()) {
     setWindowTitle("Varnock");
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -401,17 +400,48 @@ void MainWindow::busy(const std::function<void()>& operation) {
     progress_->hide();
 }
 
+// READ DATA as the window runs it: the map centres on the data and the panels show what read-in
+// wrote into them (IMAGE SIZE, the LOD8 squares).
+bool MainWindow::readIn() {
+    const ReadInResult r =
+        varnock::readData(state_, state_.workspace, *reporter_, *state_.clock, *state_.random);
+    if (r.viewCentre) {
+        state_.settings.view.centreX = r.viewCentre->x;
+        state_.settings.view.centreY = r.viewCentre->y;
+    }
+    gridBitmap_ = gridBitmap(state_.workspace.grid);
+    bindings_.refresh();
+    refreshLod8Boxes();
+    return r.succeeded();
+}
+
+void MainWindow::drawDot(const MapDot& dot) {
+    if (display_.mode != ViewMode::Map || !state_.store.holds(dot.entry))
+        return;
+    const PicturePosition at = MapTransform::of(state_.settings.view).pictureOf(state_.store, dot.entry);
+    canvas_.point(at.x, at.y, {dot.red, dot.green, dot.blue}, kMapDotPenWidth);
+    picture_->update();
+}
+
+bool MainWindow::compileAndCopy(SourceKind kind) {
+    return compileAndInstall(installSettings(state_.settings), kind, *runner_, *reporter_,
+                             [this] { redraw(); });
+}
+
+bool MainWindow::writeLwmSource() {
+    return writeLwmCommand(
+        state_, *reporter_,
+        {[this](const MapDot& dot) { drawDot(dot); }, [this] { return compileAndCopy(SourceKind::Lwm); }});
+}
+
+bool MainWindow::writeVtpSource() {
+    return writeVtpCommand(state_, *reporter_, {[this](const MapDot& dot) { drawDot(dot); }}) &&
+           compileAndCopy(SourceKind::Vtp);
+}
+
 void MainWindow::readData() {
     busy([this] {
-        const ReadInResult r =
-            varnock::readData(state_, state_.workspace, *reporter_, *state_.clock, *state_.random);
-        if (r.viewCentre) {
-            state_.settings.view.centreX = r.viewCentre->x;
-            state_.settings.view.centreY = r.viewCentre->y;
-        }
-        gridBitmap_ = gridBitmap(state_.workspace.grid);
-        bindings_.refresh();
-        refreshLod8Boxes();
+        readIn();
         redraw();
     });
 }
@@ -423,54 +453,32 @@ void MainWindow::fill() {
     });
 }
 
-// The writers' commands come with their own issue; the buttons run what the chain holds so far.
 void MainWindow::writeLwm() {
-    reporter_->status("WRITE LWM is not available in this build.");
+    busy([this] { writeLwmSource(); });
 }
 
 void MainWindow::writeVtp() {
-    reporter_->status("WRITE VTP is not available in this build.");
+    busy([this] { writeVtpSource(); });
 }
 
 void MainWindow::autoRun() {
     busy([this] {
-        AutoRunSteps steps;
-        steps.readIn = [this] {
-            const ReadInResult r =
-                varnock::readData(state_, state_.workspace, *reporter_, *state_.clock, *state_.random);
-            if (r.viewCentre) {
-                state_.settings.view.centreX = r.viewCentre->x;
-                state_.settings.view.centreY = r.viewCentre->y;
-            }
-            gridBitmap_ = gridBitmap(state_.workspace.grid);
-            bindings_.refresh();
-            refreshLod8Boxes();
-            return r.succeeded();
-        };
-        steps.redrawMap = [this] { redraw(); };
-        steps.writeLwm = [this] {
-            writeLwm();
-            return false;
-        };
-        steps.writeVtp = [this] {
-            writeVtp();
-            return false;
+        const AutoRunSteps steps{
+            [this] { return readIn(); },
+            [this] { redraw(); },
+            [this] { return writeLwmSource(); },
+            [this] { return writeVtpSource(); },
         };
         varnock::autoRun(steps, *state_.clock, *reporter_);
     });
 }
 
 void MainWindow::openViewer() {
-    const MainPanel& m = state_.settings.main;
-    varnock::openViewer({m.Text2, m.Text26, state_.settings.mainWindow.Check3}, *runner_, *reporter_);
+    openViewerCommand(state_, *runner_, *reporter_);
 }
 
 void MainWindow::runFs(double latitude, double longitude) {
-    if (!saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Default, *reporter_))
-        return;
-    const RunFsOutcome outcome = varnock::runFs({state_.settings.main.Text2, state_.settings.main.Text12},
-                                                latitude, longitude, *runner_, *reporter_);
-    if (outcome == RunFsOutcome::Started) {
+    if (runFsCommand(state_, latitude, longitude, *runner_, *reporter_) == RunFsOutcome::Started) {
         finished_ = true;
         close();
     }

@@ -6,6 +6,9 @@
 #include "generator/shell/generator_state.h"
 #include "generator/shell/ui/bindings.h"
 #include "generator/shell/ui/image_canvas.h"
+#include "generator/shell/writer_operations.h"
+#include "generator/writers/compile_install.h"
+#include "generator/writers/lwm_writer.h"
 
 #include <QMainWindow>
 
@@ -89,6 +92,11 @@ private:
     void busy(const std::function<void()>& operation);
 
     // Button handlers.
+    bool readIn();
+    void drawDot(const MapDot& dot);
+    bool compileAndCopy(SourceKind kind);
+    bool writeLwmSource();
+    bool writeVtpSource();
     void readData();
     void fill();
     void autoRun();

@@ -4,6 +4,7 @@
 #include "generator/linetypes/line_type_panel.h"
 #include "generator/model/test_bitmap.h"
 #include "generator/shell/read_in_command.h"
+#include "generator/shell/settings_paths.h"
 #include "generator/shell/test_folder.h"
 #include "generator/shell/ui/picture_widget.h"
 
@@ -173,6 +174,33 @@ TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
     click("zoom++");
     EXPECT_DOUBLE_EQ(s.settings.view.zoom * 100, 1600);
     EXPECT_NE(pixelsOf(paletteColour(2)), lakePixels);
+}
+
+TEST_F(GeneratorWindow, AutoRunWritesBothSourcesAndStopsAtAMissingCompiler) {
+    GeneratorState& s = window->state();
+    const fs::path working = fs::absolute(readInParameters(s.settings).bitmap).parent_path().parent_path();
+    if (s.settings.mainWindow.Check1)
+        toggle("analyse.Check1");
+    ASSERT_FALSE(s.settings.mainWindow.Check1);
+    click("AUTORUN");
+    const QString status = find<QLineEdit>("status")->text();
+    EXPECT_TRUE(status.startsWith("Finished reading data and writing ASM files....")) << status.toStdString();
+    const std::string out = trimmedProjectName(s.settings.main.Text26);
+    for (const char* suffix : {"_LWM.asm", "_VTP.asm"}) {
+        const fs::path file = working / (out + suffix);
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_GT(fs::file_size(file), 100u) << file;
+    }
+    EXPECT_GT(s.store.lastIndex, 100);
+
+    // With COMPILE and no compiler in the working folder the run ends at the failed compile,
+    // and never says it finished.
+    toggle("analyse.Check1");
+    ASSERT_TRUE(s.settings.mainWindow.Check1);
+    click("AUTORUN");
+    EXPECT_FALSE(find<QLineEdit>("status")->text().startsWith("Finished"))
+        << find<QLineEdit>("status")->text().toStdString();
+    EXPECT_FALSE(fs::exists(working / (out + "_LWM.bgl")));
 }
 
 TEST_F(GeneratorWindow, PointButtonsAndClicksSelectPoints) {

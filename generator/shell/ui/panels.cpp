@@ -291,8 +291,8 @@ QWidget* MainWindow::buildTerrainPanel() {
     b.check("Check2", "TM ONLY", t.Check2);
     b.check("Check3", "LC ONLY", t.Check3);
     b.button("RUNFS", "RUN FS", "Start Flight Simulator flight at the latitude and longitude above", [this] {
-        const TerrainPanel& p = state_.settings.terrain;
-        runFs(parseDecimal(p.boxes[4]).value_or(0), parseDecimal(p.boxes[5]).value_or(0));
+        const auto [latitude, longitude] = terrainRunFsPosition(state_.settings.terrain);
+        runFs(latitude, longitude);
     });
     return scrolled(panel, "panel.Terrain");
 }
