@@ -15,6 +15,7 @@ const std::map<std::string, BatchOperation>& batchOperations() {
         };
         // Each subsystem adds the OPs of its own buttons.
         addReadInOperations(all);
+        addWriterOperations(all);
         return all;
     }();
     return operations;

@@ -18,5 +18,6 @@ const std::map<std::string, BatchOperation>& batchOperations();
 
 // The OPs of each subsystem, added to the table by batchOperations().
 void addReadInOperations(std::map<std::string, BatchOperation>& operations); // read, fill
+void addWriterOperations(std::map<std::string, BatchOperation>& operations); // write-lwm, write-vtp, auto-run
 
 } // namespace varnock

@@ -1,8 +1,10 @@
 #include "generator/shell/writer_operations.h"
 
+#include "generator/shell/lwm_command.h"
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
+#include "generator/shell/vtp_command.h"
 #include "generator/writers/auto_run.h"
 #include "generator/writers/posix_process_runner.h"
 
@@ -20,20 +22,34 @@ RunFsSettings runFsSettings(const ProjectSettings& s) {
     return {s.main.Text2, s.main.Text12};
 }
 
+SourceWriters standardWriters() {
+    return {
+        [](GeneratorState& state, Reporter& reporter, const MapHooks& map,
+           const std::function<bool()>& compile) {
+            return writeLwmCommand(state, reporter, {map.drawDot, compile});
+        },
+        [](GeneratorState& state, Reporter& reporter, const MapHooks& map,
+           const std::function<bool()>& compile) {
+            return writeVtpCommand(state, reporter, {map.drawDot}) && compile();
+        },
+    };
+}
+
 bool writeAndInstall(GeneratorState& state, SourceKind kind, const SourceWriters& writers,
-                     ProcessRunner& runner, Reporter& reporter, const RedrawMap& redrawMap) {
+                     ProcessRunner& runner, Reporter& reporter, const MapHooks& map) {
     const SourceWriter& write = kind == SourceKind::Lwm ? writers.lwm : writers.vtp;
-    return write(state, reporter) &&
-           compileAndInstall(installSettings(state.settings), kind, runner, reporter, redrawMap);
+    return write(state, reporter, map, [&] {
+        return compileAndInstall(installSettings(state.settings), kind, runner, reporter, map.redraw);
+    });
 }
 
 bool autoRunCommand(GeneratorState& state, const SourceWriters& writers, ProcessRunner& runner,
-                    Reporter& reporter, const RedrawMap& redrawMap) {
+                    Reporter& reporter, const MapHooks& map) {
     const AutoRunSteps steps{
         [&] { return readData(state, state.workspace, reporter, *state.clock, *state.random).succeeded(); },
-        redrawMap,
-        [&] { return writeAndInstall(state, SourceKind::Lwm, writers, runner, reporter, redrawMap); },
-        [&] { return writeAndInstall(state, SourceKind::Vtp, writers, runner, reporter, redrawMap); },
+        map.redraw,
+        [&] { return writeAndInstall(state, SourceKind::Lwm, writers, runner, reporter, map); },
+        [&] { return writeAndInstall(state, SourceKind::Vtp, writers, runner, reporter, map); },
     };
     return autoRun(steps, *state.clock, reporter);
 }
@@ -52,6 +68,10 @@ RunFsOutcome runFsCommand(GeneratorState& state, double latitude, double longitu
 std::pair<double, double> terrainRunFsPosition(const TerrainPanel& terrain) {
     // `Text10` to `Text18` are boxes[0] to boxes[8].
     return {parseDecimal(terrain.boxes[4]).value_or(0.0), parseDecimal(terrain.boxes[5]).value_or(0.0)};
+}
+
+void addWriterOperations(std::map<std::string, BatchOperation>& operations) {
+    addWriterOperations(operations, standardWriters());
 }
 
 void addWriterOperations(std::map<std::string, BatchOperation>& operations, const SourceWriters& writers) {

@@ -4,6 +4,7 @@
 #include "generator/shell/batch_operations.h"
 #include "generator/shell/generator_state.h"
 #include "generator/writers/compile_install.h"
+#include "generator/writers/lwm_writer.h"
 #include "generator/writers/process_runner.h"
 #include "generator/writers/run_fs.h"
 #include "generator/writers/viewer_launch.h"
@@ -20,25 +21,33 @@ InstallSettings installSettings(const ProjectSettings& settings);
 ViewerSettings viewerSettings(const ProjectSettings& settings);
 RunFsSettings runFsSettings(const ProjectSettings& settings);
 
-// WRITE LWM and WRITE VTP without their compile and copy: each writes its source file and shows
-// its own messages, answering false when the file was not written.
-using SourceWriter = std::function<bool(GeneratorState&, Reporter&)>;
+// What the window lends the writers: the map redraw (after the compiler and after read-in) and
+// the dots that mark the cells written. The batch has no map and leaves both empty.
+struct MapHooks {
+    std::function<void()> redraw;
+    std::function<void(const MapDot&)> drawDot;
+};
+
+// WRITE LWM or WRITE VTP: writes its source file with its own messages, runs `compileAndCopy`
+// where its sequence has it, and answers false when the file was not written or the compile and
+// copy failed.
+using SourceWriter = std::function<bool(GeneratorState&, Reporter&, const MapHooks&,
+                                        const std::function<bool()>& compileAndCopy)>;
 struct SourceWriters {
     SourceWriter lwm;
     SourceWriter vtp;
 };
 
-// Called where the map is redrawn (after the compiler and after read-in); the batch has no map.
-using RedrawMap = std::function<void()>;
+// The program's own LWM and VTP writers.
+SourceWriters standardWriters();
 
-// WRITE LWM or WRITE VTP: the writer, then compile and copy when COMPILE is checked. False when
-// the file was not written or the compiler or the copy failed.
+// WRITE LWM or WRITE VTP with compile and copy when COMPILE is checked.
 bool writeAndInstall(GeneratorState& state, SourceKind kind, const SourceWriters& writers,
-                     ProcessRunner& runner, Reporter& reporter, const RedrawMap& redrawMap = {});
+                     ProcessRunner& runner, Reporter& reporter, const MapHooks& map = {});
 
 // AUTO RUN on the state: READ DATA, redraw, WRITE LWM and WRITE VTP with their compile and copy.
 bool autoRunCommand(GeneratorState& state, const SourceWriters& writers, ProcessRunner& runner,
-                    Reporter& reporter, const RedrawMap& redrawMap = {});
+                    Reporter& reporter, const MapHooks& map = {});
 
 // The viewer button on the state's boxes.
 bool openViewerCommand(const GeneratorState& state, ProcessRunner& runner, Reporter& reporter);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace varnock {
@@ -47,7 +48,8 @@ struct FakeWriters {
 
     SourceWriters writers() {
         auto writer = [this](std::string suffix, bool* writes) {
-            return [this, suffix, writes](GeneratorState& state, Reporter& reporter) {
+            return [this, suffix, writes](GeneratorState& state, Reporter& reporter, const MapHooks&,
+                                          const std::function<bool()>& compileAndCopy) {
                 ran.push_back(suffix);
                 if (writes && !*writes) {
                     reporter.status("could not write " + suffix);
@@ -55,7 +57,7 @@ struct FakeWriters {
                 }
                 std::ofstream(fs::path(state.settings.main.Text2) / (state.settings.main.Text26 + suffix))
                     << suffix;
-                return true;
+                return compileAndCopy();
             };
         };
         return {writer("_LWM.asm", &lwmWrites), writer("_VTP.asm", nullptr)};
@@ -74,7 +76,7 @@ TEST(WriterOperations, WriteThenCompileOnlyWhenTheFileWasWritten) {
     int redraws = 0;
 
     EXPECT_TRUE(
-        writeAndInstall(state, SourceKind::Vtp, fake.writers(), runner, reporter, [&] { ++redraws; }));
+        writeAndInstall(state, SourceKind::Vtp, fake.writers(), runner, reporter, {[&] { ++redraws; }, {}}));
     ASSERT_EQ(runner.calls.size(), 1u);
     EXPECT_EQ(runner.calls[0].command.arguments,
               std::vector<std::string>{(folder.path() / "demo_VTP.asm").string()});
@@ -171,6 +173,43 @@ TEST(WriterOperations, BatchExitsWithOneWhenTheCompilerOrTheCopyFails) {
         EXPECT_NE(b.out.str().find(c.status), std::string::npos) << b.out.str();
         EXPECT_EQ(b.fake.ran, std::vector<std::string>{"_LWM.asm"}) << "write-vtp ran after a failure";
         EXPECT_FALSE(fs::exists(b.folder.path() / "scenery" / "demo_LWM.bgl"));
+    }
+}
+
+std::uint32_t word(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + k))) << (8 * k);
+    return v;
+}
+
+// The whole chain with the program's own writers and our bglc.exe from the build tree: the sample
+// project read in, both sources written, compiled and installed.
+TEST(WriterOperations, AutoRunOnTheSampleProjectWithOurCompiler) {
+    const char* build = std::getenv("VT_BUILD_DIR");
+    const fs::path compiler = fs::path(build ? build : "") / "standins" / "bglc" / "bglc.exe";
+    if (!build || !fs::exists(compiler))
+        GTEST_SKIP() << "bglc.exe is not built in VT_BUILD_DIR";
+    TestFolder folder;
+    fs::copy(fs::path(VT_SOURCE_DIR) / "samples" / "demo", folder.path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(folder.path() / "scenery");
+    fs::copy_file(compiler, folder.path() / "bglc.exe");
+
+    std::ostringstream out, err;
+    ASSERT_EQ(runBatch({"--batch", "auto-run"}, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(lastLine(out.str()).rfind("Finished reading data and writing ASM files....", 0), 0u)
+        << out.str();
+    struct Expected {
+        const char* name;
+        std::size_t sectionOffset; // where the terrain header points at the file's section
+    };
+    for (const Expected& e : {Expected{"demo_LWM.bgl", 0xa8 + 0x38}, Expected{"demo_VTP.bgl", 0xa8 + 0x3c}}) {
+        const std::string compiled = folder.read(e.name);
+        ASSERT_GT(compiled.size(), 0x110u) << e.name;
+        EXPECT_EQ(folder.read("scenery/" + std::string(e.name)), compiled) << e.name;
+        EXPECT_EQ(word(compiled, 0x76), 0x87654321u) << e.name;
+        EXPECT_NE(word(compiled, e.sectionOffset), 0u) << e.name << " has no section";
     }
 }
 
