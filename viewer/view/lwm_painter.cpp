@@ -4,6 +4,7 @@
 #include "viewer/reader/lwm_walker.h"
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/view/draw_options.h"
+#include "viewer/view/figure_points.h"
 #include "viewer/view/paint_context.h"
 
 #include <QPainter>
@@ -54,8 +55,11 @@ public:
         const double side = 256.0 * (1 << f.level);
         const double left = x0_ + f.column * 256.0;
         const double top = y0_ + f.row * 256.0;
-        shape_ = {c_.pixel(left, top), c_.pixel(left + side, top), c_.pixel(left + side, top + side),
-                  c_.pixel(left, top + side)};
+        shape_.clear();
+        shape_.add(c_.pixel(left, top));
+        shape_.add(c_.pixel(left + side, top));
+        shape_.add(c_.pixel(left + side, top + side));
+        shape_.add(c_.pixel(left, top + side));
         fillAndStroke();
     }
 
@@ -66,12 +70,12 @@ public:
                                          ? WaterHeights{polygon.heightA, polygon.heightB, polygon.valueA, polygon.valueB}
                                          : WaterHeights{polygon.heightA, polygon.heightA, polygon.valueA, polygon.valueA};
         selectBrush(lwmPolygonColour(group.groupClass, polygon.polygonClass, version_, options_.outlines, heights));
-        shape_.resize(static_cast<std::size_t>(polygon.pointCount));
+        shape_.clear();
         for (int i = 0; i < polygon.pointCount; ++i) {
             const LwmPoint point = polygon.point(i);
             if (point.flag != 0 && version_ == kLwmVersion300)
                 selectPen(colour::kEdge);
-            shape_[static_cast<std::size_t>(i)] = vertex(polygon, point);
+            shape_.add(vertex(polygon, point));
         }
         fillAndStroke();
         if (marks_)
@@ -108,15 +112,21 @@ private:
         for (int i = 0; i < polygon.pointCount; ++i) {
             const LwmPoint point = polygon.point(i);
             p_.setPen(isCornerVertex(point.x, point.y) ? corner : dot);
-            p_.drawPoint(shape_[static_cast<std::size_t>(i)]);
+            p_.drawPoint(vertex(polygon, point));
         }
         penApplied_ = false;
         selectPen(colour::kBlack);
     }
 
+    // A figure wholly off the surface still takes its pen and brush, as later records rely on
+    // them, but is not handed to Qt. The outline pen is one pixel wide.
     void fillAndStroke() {
+        shape_.close();
+        if (c_.outside(shape_.bounds(), 2))
+            return;
         applyPen();
-        p_.drawPolygon(shape_.data(), static_cast<int>(shape_.size()), Qt::OddEvenFill);
+        const std::vector<QPoint>& points = shape_.points();
+        p_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
 
     // Outlines are stroked with the selected pen; without them only the fill shows.
@@ -153,7 +163,7 @@ private:
     Rgb brush_{-1, -1, -1};
     Rgb pen_{-1, -1, -1};
     bool penApplied_ = false;
-    std::vector<QPoint> shape_;
+    FigurePoints shape_;
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QPoint>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 class QPainter;
@@ -17,6 +19,20 @@ namespace tarnbrook {
 class CTarnbrookDoc;
 struct CellIndexEntry;
 struct DrawOptions;
+
+// The pixel box of a figure's points, grown point by point.
+struct PixelBounds {
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
+    void add(const QPoint& p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+};
 
 inline QColor toQColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
@@ -36,6 +52,13 @@ struct PaintContext {
     double cellY(int row) const;
     // Pixel of a plane position in units, cut toward zero.
     QPoint pixel(double ux, double uy) const { return QPoint(truncToInt32(ux * s), truncToInt32(uy * s)); }
+    // Whether a figure within these pixel bounds, stroked no wider than margin pixels, leaves the
+    // surface untouched. Zoomed in, most of a cell's figures lie outside the window, and Qt would
+    // still walk every edge of them.
+    bool outside(const PixelBounds& bounds, int margin) const {
+        return bounds.right < -margin || bounds.bottom < -margin || bounds.left > width + margin ||
+               bounds.top > height + margin;
+    }
 };
 
 // The block of a cell within its section's data; empty when the entry points outside it.

@@ -6,6 +6,7 @@
 #include "viewer/reader/texture_list.h"
 #include "viewer/reader/vtp_walker.h"
 #include "viewer/view/draw_options.h"
+#include "viewer/view/figure_points.h"
 #include "viewer/view/paint_context.h"
 #include "viewer/view/vtp_cell_summary.h"
 
@@ -110,13 +111,22 @@ private:
             p_.setPen(Qt::NoPen);
             penApplied_ = false;
         }
+        figure_.clear();
+        for (const VtpPoint& point : polygon.points)
+            figure_.add(vertex(point));
+        if (polygon.kind != VtpPolygonKind::Method1Strip) {
+            figure_.close();
+            if (c_.outside(figure_.bounds(), 2))
+                return;
+            const std::vector<QPoint>& points = figure_.points();
+            p_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+            return;
+        }
+        if (c_.outside(figure_.bounds(), 2))
+            return;
         shape_.resize(polygon.points.size());
         for (std::size_t i = 0; i < polygon.points.size(); ++i)
             shape_[i] = vertex(polygon.points[i]);
-        if (polygon.kind != VtpPolygonKind::Method1Strip) {
-            p_.drawPolygon(shape_.data(), static_cast<int>(shape_.size()), Qt::OddEvenFill);
-            return;
-        }
         QPainterPath path;
         for (std::size_t k = 2; k < shape_.size(); ++k) {
             path.moveTo(shape_[k - 2]);
@@ -125,6 +135,14 @@ private:
             path.closeSubpath();
         }
         p_.drawPath(path);
+    }
+
+    // A segment wholly off the surface, round ends included, is not handed to Qt.
+    bool offSurface(const QPoint& from, const QPoint& to) const {
+        PixelBounds bounds;
+        bounds.add(from);
+        bounds.add(to);
+        return c_.outside(bounds, pen_.width + 2);
     }
 
     // The width a width byte sets holds from its point on; until the line's first width byte a
@@ -139,7 +157,8 @@ private:
             const QPoint to = vertex(point);
             // A one-pixel line ends short of its end point, so a segment that stays on one pixel
             // draws nothing; zoomed in, most child points lie within a pixel of the point before.
-            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways) && (to != from || pen_.width > 1))
+            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways) && (to != from || pen_.width > 1) &&
+                !offSurface(from, to))
                 lines_.emplace_back(from, to);
             if (point.hasWidth) {
                 widthCode = point.width >> 3;
@@ -215,6 +234,7 @@ private:
     int textureId_ = -1;
     PenChoice pen_{{-1, -1, -1}, 0, Qt::NoPen};
     bool penApplied_ = false;
+    FigurePoints figure_;
     std::vector<QPoint> shape_;
     std::vector<QLine> lines_;
 };
