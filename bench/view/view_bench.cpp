@@ -4,8 +4,15 @@
 // once per process. The repaints are what panning and zooming cost; the first paint of a freshly
 // opened document also walks every VTP cell once to learn which cells can show at all, and is
 // timed on its own.
+//
+// The reader's tree is built for reading speed, not for looks: each of its files stacks 100 cell
+// blocks on one LOD8 cell, and each block holds six 200-point polygons that cross themselves
+// about a hundred times within one LOD13 cell, so a zoomed view of it draws 1,200 such polygons
+// on two cells. The coast benchmarks paint scenery shaped as the generator writes it instead
+// (bench/view/coast_tree.h).
 
 #include "bench/reader/bench_tree.h"
+#include "bench/view/coast_tree.h"
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/view/draw_options.h"
 #include "viewer/view/map_painter.h"
@@ -23,10 +30,19 @@ using namespace tarnbrook;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 
-CTarnbrookDoc& loadedDoc() {
+CTarnbrookDoc& readerDoc() {
     static CTarnbrookDoc* doc = [] {
         auto* d = new CTarnbrookDoc;
         d->OpenTerrainFile(bench::tree().folder.path() + "/scenery", true, false);
+        return d;
+    }();
+    return *doc;
+}
+
+CTarnbrookDoc& coastDoc() {
+    static CTarnbrookDoc* doc = [] {
+        auto* d = new CTarnbrookDoc;
+        d->OpenTerrainFile(bench::coastTree().path() + "/coast", true, false);
         return d;
     }();
     return *doc;
@@ -38,9 +54,8 @@ void paint(MapPainter& painter, QImage& image) {
     painter.paint(p, image.size());
 }
 
-void paintAt(benchmark::State& state, double pixelsPerCell, bool firstPaint) {
-    CTarnbrookDoc& doc = loadedDoc();
-    if (doc.fileList().size() != bench::kFiles) {
+void paintAt(benchmark::State& state, CTarnbrookDoc& doc, int files, double pixelsPerCell, bool firstPaint) {
+    if (doc.fileList().size() != files) {
         state.SkipWithError("not every file loaded");
         return;
     }
@@ -64,14 +79,29 @@ void paintAt(benchmark::State& state, double pixelsPerCell, bool firstPaint) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
-void BM_RepaintFitAll(benchmark::State& state) { paintAt(state, 0, false); }
+void paintReader(benchmark::State& state, double pixelsPerCell, bool firstPaint) {
+    paintAt(state, readerDoc(), bench::kFiles, pixelsPerCell, firstPaint);
+}
+
+void paintCoast(benchmark::State& state, double pixelsPerCell) {
+    constexpr int files = 2 * (bench::kCoastColumns / bench::kCoastBlock) * (bench::kCoastRows / bench::kCoastBlock);
+    paintAt(state, coastDoc(), files, pixelsPerCell, false);
+}
+
+void BM_RepaintFitAll(benchmark::State& state) { paintReader(state, 0, false); }
 BENCHMARK(BM_RepaintFitAll)->Unit(benchmark::kMillisecond);
 
-void BM_RepaintZoomed400(benchmark::State& state) { paintAt(state, 400.0, false); }
+void BM_RepaintZoomed400(benchmark::State& state) { paintReader(state, 400.0, false); }
 BENCHMARK(BM_RepaintZoomed400)->Unit(benchmark::kMillisecond);
 
-void BM_FirstPaintFitAll(benchmark::State& state) { paintAt(state, 0, true); }
+void BM_FirstPaintFitAll(benchmark::State& state) { paintReader(state, 0, true); }
 BENCHMARK(BM_FirstPaintFitAll)->Unit(benchmark::kMillisecond);
+
+void BM_CoastRepaintFitAll(benchmark::State& state) { paintCoast(state, 0); }
+BENCHMARK(BM_CoastRepaintFitAll)->Unit(benchmark::kMillisecond);
+
+void BM_CoastRepaintZoomed400(benchmark::State& state) { paintCoast(state, 400.0); }
+BENCHMARK(BM_CoastRepaintZoomed400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
