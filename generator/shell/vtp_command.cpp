@@ -25,7 +25,8 @@ Lod8Selection lod8Selection(const Lod8SquaresPanel& panel) {
 } // namespace
 
 std::string vtpSourceName(const ProjectSettings& settings) {
-    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false}, SourceKind::Vtp)
+    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false},
+                       SourceKind::Vtp)
         .source;
 }
 
@@ -33,7 +34,9 @@ bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommand
     const double started = state.clock->secondsSinceMidnight();
     const ProjectSettings& settings = state.settings;
     const auto& bars = settings.tools.VScroll;
-    const VtpWriterInput input{state.store, state.lineTypes, state.workspace.current,
+    const VtpWriterInput input{state.store,
+                               state.lineTypes,
+                               state.workspace.current,
                                selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
                                {bars[0], bars[1], bars[2]}};
     const VtpSource source = buildVtpSource(input, reporter);

@@ -9,11 +9,15 @@ namespace varnock {
 namespace {
 
 // A bridge end in VTP units from 4080, cut down to whole units.
-int bridgeCoordinate(int n13, int p13) { return static_cast<int>(Int(4080 + 0.996093273 * (p13 + 256 * n13))); }
+int bridgeCoordinate(int n13, int p13) {
+    return static_cast<int>(Int(4080 + 0.996093273 * (p13 + 256 * n13)));
+}
 
 } // namespace
 
-bool BridgeGeometry::tooLong() const { return std::abs(dx) > kLongestBridgeStep || std::abs(dy) > kLongestBridgeStep; }
+bool BridgeGeometry::tooLong() const {
+    return std::abs(dx) > kLongestBridgeStep || std::abs(dy) > kLongestBridgeStep;
+}
 
 BridgeGeometry bridgeGeometry(const MapPointStore& store, int firstPoint, int lastPoint) {
     const auto s = static_cast<std::size_t>(firstPoint);

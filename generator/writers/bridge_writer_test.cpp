@@ -33,9 +33,17 @@ TEST(BridgeWriter, GeometryAndTheLengthLimit) {
     const Case cases[] = {
         {"east, 1022", {2, 10, 9, 100}, {6, 13, 9, 100}, {4600, 6475, 5622, 6476, 1022, -1}, false},
         {"east, 1023", {2, 10, 9, 100}, {6, 14, 9, 100}, {4600, 6475, 5623, 6476, 1023, -1}, true},
-        {"west, the 1023 ends reversed", {6, 14, 9, 100}, {2, 10, 9, 100}, {5624, 6475, 4599, 6476, -1025, -1}, true},
+        {"west, the 1023 ends reversed",
+         {6, 14, 9, 100},
+         {2, 10, 9, 100},
+         {5624, 6475, 4599, 6476, -1025, -1},
+         true},
         {"south, 1023", {9, 100, 2, 10}, {9, 100, 6, 14}, {6475, 4600, 6474, 5625, -1, 1023}, true},
-        {"north, the 1022 ends reversed", {9, 100, 6, 13}, {9, 100, 2, 10}, {6475, 5623, 6474, 4601, -1, -1024}, true},
+        {"north, the 1022 ends reversed",
+         {9, 100, 6, 13},
+         {9, 100, 2, 10},
+         {6475, 5623, 6474, 4601, -1, -1024},
+         true},
         {"short", {9, 100, 2, 10}, {9, 110, 2, 30}, {6475, 4600, 6484, 4621, 9, 19}, false},
     };
     for (const Case& c : cases) {
@@ -69,7 +77,8 @@ TEST(BridgeWriter, ClearsTheBridgeFieldAndListsTheTextureOnlyWhenWritten) {
         } else {
             EXPECT_EQ(textures.textures(), std::vector<int>{1158});
             EXPECT_EQ(data, "");
-            EXPECT_EQ(reporter.diagnostics, std::vector<std::string>{" Bridge too long at VTP coordinate  4600,  6475"});
+            EXPECT_EQ(reporter.diagnostics,
+                      std::vector<std::string>{" Bridge too long at VTP coordinate  4600,  6475"});
         }
     }
 }

@@ -13,7 +13,9 @@ double longitudeOfColumn(int px) {
     return lon > 180 ? lon - 360 : lon;
 }
 
-double latitudeOfRow(int py) { return R(90 - py * 180.0 / 512 / 32); }
+double latitudeOfRow(int py) {
+    return R(90 - py * 180.0 / 512 / 32);
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ std::optional<VtpBounds> vtpBounds(const MapPointStore& store) {
     }
     if (!minX)
         return std::nullopt;
-    return VtpBounds{latitudeOfRow(*minY), latitudeOfRow(*maxY), longitudeOfColumn(*maxX), longitudeOfColumn(*minX)};
+    return VtpBounds{latitudeOfRow(*minY), latitudeOfRow(*maxY), longitudeOfColumn(*maxX),
+                     longitudeOfColumn(*minX)};
 }
 
 std::string vtpHeaderPart(const std::optional<VtpBounds>& bounds) {

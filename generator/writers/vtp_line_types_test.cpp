@@ -37,7 +37,8 @@ TEST(VtpLineTypes, GivesWhatReadingEveryRecordInTurnGives) {
         for (std::size_t k = 0; k < rows.size(); ++k) {
             parseRow(table, rows[k], expected);
             reader.read(rows[k]);
-            EXPECT_TRUE(sameLineType(reader.current(), expected)) << "sequence of " << rows.size() << ", step " << k;
+            EXPECT_TRUE(sameLineType(reader.current(), expected))
+                << "sequence of " << rows.size() << ", step " << k;
         }
     }
 }

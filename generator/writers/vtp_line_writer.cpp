@@ -20,9 +20,13 @@ constexpr int kBridgeThreshold = 100;
 // The share of the VTP points between two progress marks.
 constexpr double kProgressStep = 0.00445;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-int lastEntry(const MapPointStore& store) { return std::min(store.lastIndex, store.capacity()); }
+int lastEntry(const MapPointStore& store) {
+    return std::min(store.lastIndex, store.capacity());
+}
 
 VtpPoint vtpPointOf(const MapPointStore& store, int i) {
     return {static_cast<int>(vtpCoordinate(store.n13x[at(i)], store.x13[at(i)])),
@@ -30,7 +34,9 @@ VtpPoint vtpPointOf(const MapPointStore& store, int i) {
 }
 
 // Strictly inside the cell's VTP range, away from its edges.
-bool insideVtpRange(double v) { return v > 4082 && v < 12238; }
+bool insideVtpRange(double v) {
+    return v > 4082 && v < 12238;
+}
 
 } // namespace
 
@@ -120,7 +126,8 @@ bool VtpLineWriter::closesOutline(const VtpLine& line) const {
 
 void VtpLineWriter::write(const VtpLine& line) {
     if (isBridge(line)) {
-        writeBridge(c_.store, line.firstPoint(), line.lastPoint(), c_.current, c_.textures, data_, c_.reporter);
+        writeBridge(c_.store, line.firstPoint(), line.lastPoint(), c_.current, c_.textures, data_,
+                    c_.reporter);
         return;
     }
     // A stop point ends a line without a no-VTP section: it is left out of the file.

@@ -71,7 +71,8 @@ public:
         std::array<std::uint8_t, 3> dotColour{};
     };
 
-    VtpLineWriter(Context context, Lod8Cell cell, std::string& data) : c_(context), cell_(cell), data_(data) {}
+    VtpLineWriter(Context context, Lod8Cell cell, std::string& data)
+        : c_(context), cell_(cell), data_(data) {}
 
     // Writes `line` with the current line type, which the caller has read for it.
     void write(const VtpLine& line);

@@ -69,7 +69,8 @@ public:
             // Cells are computed with 254 steps to a cell and positions given back with 255, so
             // the position one step further reads back as the one asked for.
             const LonLat where = positionOfCells(kPx0 + p.n13x, kPy0 + p.n13y, p.x13 + 1, p.y13 + 1);
-            store.appendPoint(where.longitude, where.latitude, static_cast<std::int16_t>(p.type ? p.type : colour));
+            store.appendPoint(where.longitude, where.latitude,
+                              static_cast<std::int16_t>(p.type ? p.type : colour));
             const int i = store.lastIndex;
             EXPECT_EQ(store.x13[static_cast<std::size_t>(i)], p.x13) << "entry " << i;
             EXPECT_EQ(store.y13[static_cast<std::size_t>(i)], p.y13) << "entry " << i;
@@ -117,13 +118,15 @@ inline void expectGolden(const std::string& text, const std::string& goldenName)
     EXPECT_EQ(bareLineFeeds, 0u) << "lines must end with CR LF";
     ASSERT_TRUE(text.empty() || text.ends_with("\r\n"));
 
-    const std::filesystem::path golden = std::filesystem::path(VT_SOURCE_DIR) / "generator/writers/testdata" / goldenName;
+    const std::filesystem::path golden =
+        std::filesystem::path(VT_SOURCE_DIR) / "generator/writers/testdata" / goldenName;
     std::ifstream in(golden, std::ios::binary);
     std::stringstream expected;
     expected << in.rdbuf();
     const std::string actual = withoutCarriageReturns(text);
     if (!in || actual != expected.str()) {
-        const std::filesystem::path written = std::filesystem::temp_directory_path() / ("actual-" + goldenName);
+        const std::filesystem::path written =
+            std::filesystem::temp_directory_path() / ("actual-" + goldenName);
         std::ofstream(written, std::ios::binary) << actual;
         ADD_FAILURE() << "differs from " << golden << "; written text left in " << written;
     }

@@ -18,8 +18,12 @@ inline void appendLine(std::string& out, std::string_view text = {}) {
 
 // Numbers in the general number format: a blank before a number that is not negative, which is
 // why the file reads "VTPTextureId  0, 0" with two blanks.
-inline std::string num(double v) { return formatNumber(v); }
-inline std::string trimmedNum(double v) { return formatNumberTrimmed(v); }
+inline std::string num(double v) {
+    return formatNumber(v);
+}
+inline std::string trimmedNum(double v) {
+    return formatNumberTrimmed(v);
+}
 
 // The general number format of a whole number, appended. Points make up nearly all of a large
 // file, so they are written without the real-number formatting, which gives the same digits.

@@ -25,13 +25,14 @@ std::string vtpTexturePart(const VtpTextureList& list) {
     appendLine(out, "TextureIndexStart label word");
     appendLine(out);
     for (int k = 0; k < count; ++k)
-        appendLine(out, "VTPTextureListEntry TextureDataStart, texturemark_" + trimmedNum(k) + ", texturemark_" +
-                            trimmedNum(k + 1));
+        appendLine(out, "VTPTextureListEntry TextureDataStart, texturemark_" + trimmedNum(k) +
+                            ", texturemark_" + trimmedNum(k + 1));
     appendLine(out, "TextureDataStart label word");
     appendLine(out);
     for (int k = 0; k < count; ++k) {
         appendLine(out, "texturemark_" + trimmedNum(k) + " label word");
-        appendLine(out, "VTPTextureName \"" + trimmedNum(list.textures()[static_cast<std::size_t>(k)]) + "\"");
+        appendLine(out,
+                   "VTPTextureName \"" + trimmedNum(list.textures()[static_cast<std::size_t>(k)]) + "\"");
         appendLine(out, "VTPTextureType 2, 0, 0, 4");
         appendLine(out);
     }

@@ -15,11 +15,17 @@ namespace {
 // A point line reads like "VTPWidePoint  5087, 0,  5201, 0" and its CR LF.
 constexpr std::size_t kBytesPerPoint = 36;
 
-std::uint8_t dotComponent(int bar) { return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0)); }
+std::uint8_t dotComponent(int bar) {
+    return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0));
+}
 
-std::string datamark(int d) { return "datamark_v" + trimmedNum(d) + " label word"; }
+std::string datamark(int d) {
+    return "datamark_v" + trimmedNum(d) + " label word";
+}
 
-std::string cellName(const Lod8Cell& c) { return "Cellv_" + trimmedNum(c.n8x) + "_" + trimmedNum(c.n8y); }
+std::string cellName(const Lod8Cell& c) {
+    return "Cellv_" + trimmedNum(c.n8x) + "_" + trimmedNum(c.n8y);
+}
 
 } // namespace
 
@@ -29,7 +35,13 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
     VtpTextureList textures;
     VtpProgress progress(in.store.vtpPointCount, reporter);
     const VtpLineWriter::Context context{
-        in.store, in.table, in.current, textures, progress, reporter, out.dots,
+        in.store,
+        in.table,
+        in.current,
+        textures,
+        progress,
+        reporter,
+        out.dots,
         {dotComponent(in.colourBars[0]), dotComponent(in.colourBars[1]), dotComponent(in.colourBars[2])}};
     const std::vector<VtpLine> lines = vtpLines(in.store);
     const std::vector<std::vector<int>> byCell = linesByCell(in.store, lines, in.cells);
@@ -39,7 +51,8 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
     // comes first, and room for about one line per VTP point is taken at once.
     std::string& data = out.text;
     data = vtpHeaderPart(vtpBounds(in.store));
-    data.reserve(data.size() + kBytesPerPoint * static_cast<std::size_t>(std::max(in.store.vtpPointCount, 0)));
+    data.reserve(data.size() +
+                 kBytesPerPoint * static_cast<std::size_t>(std::max(in.store.vtpPointCount, 0)));
     std::string cellIds;
     std::string indexEntries;
     int d = -1;
@@ -62,9 +75,10 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
             if (lineTypes.current().target != "lwm")
                 writer.write(line);
         }
-        appendLine(cellIds, cellName(cell) + " EQU VTPCellID 0, " + trimmedNum(cell.n8x) + ", " + trimmedNum(cell.n8y));
-        appendLine(indexEntries, "VTPIndexEntry " + cellName(cell) + ", VTPStart, datamark_v" + trimmedNum(d) +
-                                     ", datamark_v" + trimmedNum(d + 1));
+        appendLine(cellIds, cellName(cell) + " EQU VTPCellID 0, " + trimmedNum(cell.n8x) + ", " +
+                                trimmedNum(cell.n8y));
+        appendLine(indexEntries, "VTPIndexEntry " + cellName(cell) + ", VTPStart, datamark_v" +
+                                     trimmedNum(d) + ", datamark_v" + trimmedNum(d + 1));
     }
     // The caller's line type ends as the last record read leaves it.
     lineTypes.current();
@@ -74,7 +88,8 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
     data += cellIds;
     appendLine(data);
     appendLine(data, "VTPIndexStart label word");
-    appendLine(data, "VTPIndexHeader " + num(static_cast<double>(in.cells.size())) + ", VTPIndexData, VTPStart");
+    appendLine(data,
+               "VTPIndexHeader " + num(static_cast<double>(in.cells.size())) + ", VTPIndexData, VTPStart");
     appendLine(data, "VTPIndexData label word");
     data += indexEntries;
     appendLine(data);

@@ -17,7 +17,8 @@ struct Written {
     LineType current;
 };
 
-Written writeCells(MapPointStore& store, const std::vector<Lod8Cell>& cells, const LineTypeTable& table = vtpTable()) {
+Written writeCells(MapPointStore& store, const std::vector<Lod8Cell>& cells,
+                   const LineTypeTable& table = vtpTable()) {
     Written w;
     VtpWriterInput in{store, table, w.current, cells, {25078, 27753, 23406}};
     w.source = buildVtpSource(in, w.reporter);
@@ -67,8 +68,14 @@ TEST(VtpWriter, NoVtpRunCutsARoadInTwoAndIsLeftOut) {
 TEST(VtpWriter, ClosedShorelinesRepeatTheirFirstTwoPoints) {
     VtpStore s;
     // A lake over four LOD13 cells, clockwise; its seam lies inside the LOD8 cell.
-    s.add(kShore, {{4, 4, 100, 150}, {4, 4, 200, 100}, {5, 4, 50, 100}, {5, 4, 150, 200}, {5, 5, 150, 50},
-                   {5, 5, 50, 150}, {4, 5, 200, 150}, {4, 5, 100, 50}});
+    s.add(kShore, {{4, 4, 100, 150},
+                   {4, 4, 200, 100},
+                   {5, 4, 50, 100},
+                   {5, 4, 150, 200},
+                   {5, 5, 150, 50},
+                   {5, 5, 50, 150},
+                   {4, 5, 200, 150},
+                   {4, 5, 100, 50}});
     // A pond wholly inside LOD13 cell (0, 3), on the LOD8 cell's west edge.
     s.add(kShore, {{0, 3, 100, 100}, {0, 3, 150, 100}, {0, 3, 150, 150}, {0, 3, 100, 150}});
     expectGolden(writeFixtureCell(s).source.text, "vtp_shorelines.asm");
@@ -76,8 +83,16 @@ TEST(VtpWriter, ClosedShorelinesRepeatTheirFirstTwoPoints) {
 
 TEST(VtpWriter, AreaLeavesOutItsLastPoint) {
     VtpStore s;
-    s.add(kArea, {{8, 8, 20, 20},  {8, 8, 60, 10},  {8, 8, 100, 20}, {8, 8, 140, 10}, {8, 8, 180, 20},
-                  {8, 8, 200, 100}, {8, 8, 180, 200}, {8, 8, 100, 220}, {8, 8, 20, 200}, {8, 8, 10, 100}});
+    s.add(kArea, {{8, 8, 20, 20},
+                  {8, 8, 60, 10},
+                  {8, 8, 100, 20},
+                  {8, 8, 140, 10},
+                  {8, 8, 180, 20},
+                  {8, 8, 200, 100},
+                  {8, 8, 180, 200},
+                  {8, 8, 100, 220},
+                  {8, 8, 20, 200},
+                  {8, 8, 10, 100}});
     expectGolden(writeFixtureCell(s).source.text, "vtp_area.asm");
 }
 
@@ -90,20 +105,39 @@ TEST(VtpWriter, BridgesAreWrittenUpTo1022UnitsAndReportedBeyond) {
     s.add(kLowBridge, {{2, 15, 10, 100}, {2, 15, 50, 100}, {2, 15, 90, 100}});
     const Written w = writeFixtureCell(s);
     expectGolden(w.source.text, "vtp_bridges.asm");
-    EXPECT_EQ(w.reporter.diagnostics, std::vector<std::string>{" Bridge too long at VTP coordinate  4600,  7240"});
+    EXPECT_EQ(w.reporter.diagnostics,
+              std::vector<std::string>{" Bridge too long at VTP coordinate  4600,  7240"});
 }
 
 TEST(VtpWriter, LinesAreCutWhereTheyLeaveTheCell) {
     VtpStore s;
     // A road going east into the next LOD8 cell and back, and a bridge with one end in each.
-    s.add(kRoad, {{30, 2, 100, 100}, {31, 2, 100, 100}, {31, 2, 200, 100}, {32, 2, 100, 100}, {33, 2, 100, 100},
-                  {33, 3, 100, 100}, {32, 3, 100, 100}, {31, 3, 200, 100}, {31, 3, 100, 100}, {30, 3, 100, 100}});
-    s.add(kBridge, {{31, 6, 100, 100}, {31, 6, 150, 100}, {31, 6, 200, 100}, {32, 6, 50, 100}, {32, 6, 100, 100},
+    s.add(kRoad, {{30, 2, 100, 100},
+                  {31, 2, 100, 100},
+                  {31, 2, 200, 100},
+                  {32, 2, 100, 100},
+                  {33, 2, 100, 100},
+                  {33, 3, 100, 100},
+                  {32, 3, 100, 100},
+                  {31, 3, 200, 100},
+                  {31, 3, 100, 100},
+                  {30, 3, 100, 100}});
+    s.add(kBridge, {{31, 6, 100, 100},
+                    {31, 6, 150, 100},
+                    {31, 6, 200, 100},
+                    {32, 6, 50, 100},
+                    {32, 6, 100, 100},
                     {32, 6, 150, 100}});
     // A shoreline across the cell edge, clockwise. Its seam lies on the edge, so neither part is
     // closed.
-    s.add(kShore, {{31, 9, 100, 50}, {31, 9, 200, 50}, {32, 9, 50, 50}, {32, 9, 150, 50}, {32, 10, 150, 200},
-                   {32, 10, 50, 200}, {31, 10, 200, 200}, {31, 10, 100, 200}});
+    s.add(kShore, {{31, 9, 100, 50},
+                   {31, 9, 200, 50},
+                   {32, 9, 50, 50},
+                   {32, 9, 150, 50},
+                   {32, 10, 150, 200},
+                   {32, 10, 50, 200},
+                   {31, 10, 200, 200},
+                   {31, 10, 100, 200}});
     expectGolden(writeCells(s.analysed(vtpTable()), {{kCellX, kCellY}, {kCellX + 1, kCellY}}).source.text,
                  "vtp_two_cells.asm");
 }
