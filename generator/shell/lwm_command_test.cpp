@@ -144,6 +144,7 @@ TEST(LwmCommand, WritesTheCheckedBoxesWithoutProcessAll) {
     Project p;
     p.readIn(kLakeAcrossCells);
     p.state.settings.lod8.Check11 = false;
+    p.state.settings.lod8.squares = {};
     p.state.settings.lod8.squares[1] = true; // the second cell only
     ASSERT_TRUE(writeLwmCommand(p.state, p.reporter));
     const std::string text = readWholeFile(p.written()).value_or("");

@@ -60,7 +60,10 @@ struct MainWindowControls {
 
 // The LOD8 Squares panel (`Form4`).
 struct Lod8SquaresPanel {
-    std::array<bool, 10> squares{}; // `Check1` to `Check10`: squares[i] is box i + 1
+    // The twenty boxes' check states: squares[i] is box i + 1 (`Check1` to `Check10`, then
+    // `Check12` to `Check21`). The settings file keeps only the first ten; boxes 1 to 5 start
+    // checked.
+    std::array<bool, 20> squares{true, true, true, true, true};
     bool Check11 = false;           // PROCESS ALL
 
     bool operator==(const Lod8SquaresPanel&) const = default;

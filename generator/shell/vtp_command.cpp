@@ -4,25 +4,12 @@
 #include "generator/model/number_format.h"
 #include "generator/model/whole_file.h"
 #include "generator/writers/compile_install.h"
-#include "generator/writers/lwm_cell_selection.h"
+#include "generator/shell/lod8_selection.h"
 #include "generator/writers/vtp_writer.h"
 
 #include <algorithm>
 
 namespace varnock {
-
-namespace {
-
-// The LOD8 Squares panel keeps the check states of its first ten boxes in the settings; the
-// other ten start unchecked with every run.
-Lod8Selection lod8Selection(const Lod8SquaresPanel& panel) {
-    Lod8Selection s;
-    s.processAll = panel.Check11;
-    std::copy(panel.squares.begin(), panel.squares.end(), s.boxChecked.begin());
-    return s;
-}
-
-} // namespace
 
 std::string vtpSourceName(const ProjectSettings& settings) {
     return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false},

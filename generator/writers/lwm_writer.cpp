@@ -38,10 +38,6 @@ std::string datamark(int d) {
     return "  datamark_" + trimmed(d) + "     label  word" + kEol;
 }
 
-std::uint8_t dotComponent(int bar) {
-    return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0));
-}
-
 // Every group start that begins a chain of its LOD13 cell (a chain head, or a group alone in its
 // cell), in store order, for each of the given LOD8 cells. One pass over the store serves every
 // LOD8 cell, so a project of many cells is not read once per cell.
@@ -68,8 +64,8 @@ class LwmBuilder {
 public:
     LwmBuilder(const LwmWriterInput& input, Reporter& reporter)
         : in_(input), reporter_(reporter), kinds_{input.table, input.current, input.store.readInCount},
-          dotColour_{dotComponent(input.colourBars[0]), dotComponent(input.colourBars[1]),
-                     dotComponent(input.colourBars[2])} {}
+          dotColour_{mapDotComponent(input.colourBars[0]), mapDotComponent(input.colourBars[1]),
+                     mapDotComponent(input.colourBars[2])} {}
 
     LwmSource build() {
         const auto heads = chainHeads(in_.store, in_.cells);
@@ -206,6 +202,10 @@ private:
 
 LwmSource buildLwmSource(const LwmWriterInput& input, Reporter& reporter) {
     return LwmBuilder(input, reporter).build();
+}
+
+std::uint8_t mapDotComponent(int bar) {
+    return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0));
 }
 
 } // namespace varnock

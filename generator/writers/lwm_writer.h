@@ -28,6 +28,9 @@ struct MapDot {
 };
 inline constexpr int kMapDotPenWidth = 4;
 
+// One component of the dots' colour from its Tools panel colour scroll bar.
+std::uint8_t mapDotComponent(int bar);
+
 struct LwmWriterInput {
     const MapPointStore& store;
     const LineTypeTable& table;

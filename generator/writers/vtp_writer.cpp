@@ -15,10 +15,6 @@ namespace {
 // A point line reads like "VTPWidePoint  5087, 0,  5201, 0" and its CR LF.
 constexpr std::size_t kBytesPerPoint = 36;
 
-std::uint8_t dotComponent(int bar) {
-    return static_cast<std::uint8_t>(std::clamp(Int(255 - bar / 128.5), 0.0, 255.0));
-}
-
 std::string datamark(int d) {
     return "datamark_v" + trimmedNum(d) + " label word";
 }
@@ -42,7 +38,7 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
         progress,
         reporter,
         out.dots,
-        {dotComponent(in.colourBars[0]), dotComponent(in.colourBars[1]), dotComponent(in.colourBars[2])}};
+        {mapDotComponent(in.colourBars[0]), mapDotComponent(in.colourBars[1]), mapDotComponent(in.colourBars[2])}};
     const std::vector<VtpLine> lines = vtpLines(in.store);
     const std::vector<std::vector<int>> byCell = linesByCell(in.store, lines, in.cells);
     VtpLineTypes lineTypes(in.table, in.current);

@@ -177,19 +177,16 @@ QWidget* MainWindow::buildLod8Panel() {
         box->setObjectName(QString("Form4.square%1").arg(k + 1));
         box->setReadOnly(true);
         lod8Boxes_[std::size_t(k)] = box;
-        if (k < 10) {
-            auto* row = new QWidget(panel);
-            auto* layout = new QHBoxLayout(row);
-            layout->setContentsMargins(0, 0, 0, 0);
-            auto* check = new QCheckBox(row);
-            check->setObjectName(QString("Form4.Check%1").arg(k + 1));
-            bindings_.check(check, p.squares[std::size_t(k)]);
-            layout->addWidget(check);
-            layout->addWidget(box);
-            b.add(QString::number(k + 1), row);
-        } else {
-            b.add(QString::number(k + 1), box);
-        }
+        // Boxes 11 to 20 have the check boxes `Check12` to `Check21`: `Check11` is PROCESS ALL.
+        auto* row = new QWidget(panel);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* check = new QCheckBox(row);
+        check->setObjectName(QString("Form4.Check%1").arg(k < 10 ? k + 1 : k + 2));
+        bindings_.check(check, p.squares[std::size_t(k)]);
+        layout->addWidget(check);
+        layout->addWidget(box);
+        b.add(QString::number(k + 1), row);
     }
     b.check("Check11", "PROCESS ALL", p.Check11);
     return scrolled(panel, "panel.Lod8");
