@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,8 +259,7 @@ TEST_F(RoundTrip, HandWrittenSourcesComeBackUnchanged) {
 
 // How the generator writes: CR LF, blanks before macros and numbers, "0,dy" without a blank, the
 // "trim" value 3 in a group's class position, labels of its own naming, the texture list last.
-// These are written by hand after its texts; the sample project's real output joins this test once
-// the generator's LWM and VTP writers exist.
+// These are written by hand after its texts; the generator's own output follows further down.
 std::string crlf(const std::string& text) {
     std::string s;
     for (char c : text) {
@@ -360,6 +362,54 @@ TEST_F(RoundTrip, GeneratorStyleSourcesShowWhatWasWrittenAndExportBackToTheSameB
         EXPECT_EQ(first.polygons, source.polygons);
         EXPECT_EQ(second.section, first.section);
     }
+}
+
+// The polygons the generator wrote into each cell of one of its files: cells lie between its
+// datamark labels. An LWM polygon is one LWMPoly line (LWMPoly2Ex included: that is the polygon's
+// extended header); a VTP polygon is one VTPPolyMethod1 or VTPPolyMethod2 line, whose Ex line
+// only continues it.
+std::vector<int> writtenPolygonsPerCell(const std::string& text) {
+    std::vector<int> cells;
+    bool inCell = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (first.rfind("datamark_", 0) == 0 && second == "label") {
+            cells.push_back(0);
+            inCell = true;
+        } else if (inCell && (first.rfind("LWMPoly", 0) == 0 || first == "VTPPolyMethod1" || first == "VTPPolyMethod2")) {
+            ++cells.back();
+        }
+    }
+    if (!cells.empty())
+        cells.pop_back(); // the last label ends the last cell
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// The generator's own output, the files its writer tests keep, through bglc.exe and the viewer:
+// the viewer must see the cells and polygon counts that were written, and the export of them
+// must assemble back to the same bytes.
+TEST_F(RoundTrip, GeneratorOutputShowsTheCellsAndPolygonsItWrote) {
+    const std::filesystem::path testdata = std::filesystem::path(VT_SOURCE_DIR) / "generator/writers/testdata";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(testdata)) {
+        if (entry.path().extension() != ".asm")
+            continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string text = readText(entry.path().string());
+        const std::string sourcePath = path(entry.path().filename().string());
+        writeText(sourcePath, text);
+        const auto [first, second] = twoPasses(sourcePath);
+        std::vector<int> seen = first.polygons;
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, writtenPolygonsPerCell(text));
+        EXPECT_EQ(second.section, first.section);
+    }
+    EXPECT_GT(files, 0) << "no generator output found in " << testdata;
 }
 
 } // namespace

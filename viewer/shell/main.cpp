@@ -3,6 +3,7 @@
 #include "viewer/shell/command_line.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/message_boxes.h"
+#include "viewer/shell/viewer_config.h"
 #include "viewer/view/render_command.h"
 
 #include <QApplication>
@@ -15,8 +16,13 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The batch export and the render run without a display, so before any application object.
     switch (launchModeOf(args)) {
-    case LaunchMode::BatchExport:
-        return runBatchSourceExport(args, std::cout, std::cerr);
+    case LaunchMode::BatchExport: {
+        // The position comments follow the stored "Position in minutes" and "Adjust MS Files".
+        QSettings stored("Tarnbrook", "Tarnbrook");
+        const DrawOptions options = readViewerConfig(stored, false).options;
+        return runBatchSourceExport(args, std::cout, std::cerr,
+                                    SourceExportBoxes{true, true, options.minutes, options.adjustMs});
+    }
     case LaunchMode::Render:
         return runRender(args, std::cout, std::cerr);
     case LaunchMode::Window:
