@@ -3,11 +3,9 @@
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/model/whole_file.h"
-#include "generator/writers/compile_install.h"
 #include "generator/shell/lod8_selection.h"
+#include "generator/writers/compile_install.h"
 #include "generator/writers/vtp_writer.h"
-
-#include <algorithm>
 
 namespace varnock {
 
