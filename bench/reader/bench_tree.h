@@ -49,21 +49,26 @@ inline std::vector<std::uint8_t> vtpBlock(int seed) {
     return b.v;
 }
 
+// Each file covers its own block of LOD8 cells, ten columns wide, one cell block per cell as real
+// scenery has it; the files lie side by side, 64 to a row of files.
+inline std::uint32_t benchCellId(int index, int cell, int cells) {
+    const int rowsPerFile = (cells + 9) / 10;
+    const int column = 100 + (index % 64) * 10 + cell % 10;
+    const int row = 50 + (index / 64) * rowsPerFile + cell / 10;
+    return (static_cast<std::uint32_t>(row) << 22) | (static_cast<std::uint32_t>(column) << 12);
+}
+
 inline std::vector<std::uint8_t> bglFile(int index, int cells) {
-    const int column = 100 + index % 400;
-    const int row = 50 + (index / 400) * 4;
     TerrainSpec spec;
     if (index % 2 == 0) {
         spec.lwm = LwmSpec{};
         for (int c = 0; c < cells; ++c)
-            spec.lwm->cells.push_back({(static_cast<std::uint32_t>(row + c / 100) << 22) | (static_cast<std::uint32_t>(column) << 12),
-                                       lwmBlock(c)});
+            spec.lwm->cells.push_back({benchCellId(index, c, cells), lwmBlock(c)});
     } else {
         spec.vtp = VtpSpec{};
         spec.vtp->textures = {Bytes().str("1211road").v, Bytes().str("stream").u8(0x11).u8(0).str("x").v};
         for (int c = 0; c < cells; ++c)
-            spec.vtp->cells.push_back({(static_cast<std::uint32_t>(row + c / 100) << 22) | (static_cast<std::uint32_t>(column) << 12),
-                                       vtpBlock(c)});
+            spec.vtp->cells.push_back({benchCellId(index, c, cells), vtpBlock(c)});
     }
     return terrainBgl(spec);
 }
