@@ -7,6 +7,7 @@
 #include "generator/shell/settings_paths.h"
 #include "generator/shell/test_folder.h"
 #include "generator/shell/ui/picture_widget.h"
+#include "generator/shell/ui/process_runner_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -345,6 +346,39 @@ TEST_F(GeneratorWindow, BitmapViewAndDiagnosticsJump) {
     EXPECT_EQ(find<QLineEdit>("status")->text(), "120  45  773  774");
     EXPECT_EQ(s.settings.view.bitmapOffsetX, 8100 - 10 * 120);
     EXPECT_EQ(s.settings.view.bitmapOffsetY, 2675 - 10 * 45);
+}
+
+// The window's runner: the compiler's error output goes to the diagnostics list line by line, the
+// exit code comes back, arguments arrive as they were given (no shell in between), and a missing
+// program is said to be missing rather than run.
+TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
+    application();
+    TestFolder folder;
+    const fs::path program = folder.path() / "fake bglc.exe";
+    std::ofstream(program) << "#!/bin/sh\n"
+                              "printf '%s' \"$1\" > \"$2\"\n"
+                              "echo 'demo_LWM.asm:3: unknown macro' >&2\n"
+                              "echo 'demo_LWM.asm:9: value out of range' >&2\n"
+                              "exit 4\n";
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path written = folder.path() / "argument.txt";
+
+    QtProcessRunner runner;
+    RecordingReporter reporter;
+    const std::string argument = "c:\\addon scenery\\$HOME;|*.asm";
+    const ProcessResult r = runner.run({program, {argument, written.string()}}, reporter);
+    EXPECT_EQ(r.status, ProcessResult::Status::Exited);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_FALSE(r.ranCleanly());
+    EXPECT_EQ(reporter.diagnostics, (std::vector<std::string>{"demo_LWM.asm:3: unknown macro",
+                                                              "demo_LWM.asm:9: value out of range"}));
+    std::ifstream in(written);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), argument);
+
+    const ProcessResult missing = runner.run({folder.path() / "no such.exe", {}}, reporter);
+    EXPECT_EQ(missing.status, ProcessResult::Status::NotStarted);
+    EXPECT_FALSE(missing.error.empty());
+    EXPECT_EQ(runner.start({folder.path() / "no such.exe", {}}).status, ProcessResult::Status::NotStarted);
 }
 
 } // namespace
