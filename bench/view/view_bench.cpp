@@ -5,11 +5,9 @@
 // opened document also walks every VTP cell once to learn which cells can show at all, and is
 // timed on its own.
 //
-// The reader's tree is built for reading speed, not for looks: each of its files stacks 100 cell
-// blocks on one LOD8 cell, and each block holds six 200-point polygons that cross themselves
-// about a hundred times within one LOD13 cell, so a zoomed view of it draws 1,200 such polygons
-// on two cells. The coast benchmarks paint scenery shaped as the generator writes it instead
-// (bench/view/coast_tree.h).
+// The reader's tree is built for reading speed, not for looks: each block holds six 200-point
+// polygons that cross themselves many times within one LOD13 cell. The coast benchmarks paint
+// scenery shaped as the generator writes it (bench/view/coast_tree.h).
 
 #include "bench/reader/bench_tree.h"
 #include "bench/view/coast_tree.h"
