@@ -12,7 +12,7 @@
 
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/bmp_file.h"
-#include "generator/model/read_in.h"
+#include "generator/tracing/read_in.h"
 
 #include <benchmark/benchmark.h>
 

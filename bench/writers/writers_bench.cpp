@@ -11,7 +11,7 @@
 // Reported: store entries, LOD8 cells, the size of both files and the bytes written per second.
 
 #include "generator/linetypes/line_type_table.h"
-#include "generator/model/read_in.h"
+#include "generator/tracing/read_in.h"
 #include "generator/model/whole_file.h"
 #include "generator/writers/lwm_writer.h"
 #include "generator/writers/vtp_writer.h"

@@ -5,7 +5,7 @@
 #include "generator/display/recording_canvas.h"
 #include "generator/model/pixel_grid.h"
 #include "generator/model/random_source.h"
-#include "generator/shell/project_settings.h"
+#include "generator/display/view_settings.h"
 
 #include <gtest/gtest.h>
 

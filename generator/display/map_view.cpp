@@ -2,7 +2,7 @@
 
 #include "generator/model/map_point_store.h"
 #include "generator/model/number_format.h"
-#include "generator/shell/project_settings.h"
+#include "generator/display/view_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "generator/display/navigation.h"
 #include "generator/display/recording_canvas.h"
 #include "generator/model/map_point_store.h"
-#include "generator/shell/project_settings.h"
+#include "generator/display/view_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generator/display/navigation.h"
 
 #include "generator/model/number_format.h"
-#include "generator/shell/project_settings.h"
+#include "generator/display/view_settings.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "generator/model/clock.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/random_source.h"
-#include "generator/model/read_in.h"
+#include "generator/tracing/read_in.h"
 #include "generator/shell/project_lists.h"
 #include "generator/shell/project_settings.h"
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "generator/display/view_settings.h"
+
 namespace varnock {
 
 // Every value the settings file carries, panel by panel. Members are named after the controls
@@ -164,20 +166,6 @@ struct ElevationBitmapPanel {
 };
 
 // The view values of the map display that travel with the project.
-struct ViewSettings {
-    double zoom = 1;           // map view zoom factor
-    double centreX = 0;        // map view centre, global LOD13 cell units
-    double centreY = 0;
-    double savedZoom = 1;      // the saved view (SAVE / RECALL), map part
-    double savedCentreX = 0;
-    double savedCentreY = 0;
-    int bitmapOffsetX = 100;   // bitmap view: picture position of pixel (0, 0)
-    int bitmapOffsetY = 100;
-    int pixelSize = 10;        // bitmap view: picture units per pixel
-
-    bool operator==(const ViewSettings&) const = default;
-};
-
 struct ProjectSettings {
     MainPanel main;
     MainWindowControls mainWindow;

@@ -2,7 +2,7 @@
 
 #include "generator/linetypes/line_type.h"
 #include "generator/model/number_format.h"
-#include "generator/model/polygon_fill.h"
+#include "generator/tracing/polygon_fill.h"
 #include "generator/shell/settings_file.h"
 #include "generator/shell/settings_paths.h"
 

@@ -2,7 +2,7 @@
 
 #include "generator/model/clock.h"
 #include "generator/model/random_source.h"
-#include "generator/model/read_in.h"
+#include "generator/tracing/read_in.h"
 #include "generator/model/reporter.h"
 #include "generator/shell/batch_operations.h"
 #include "generator/shell/generator_state.h"

@@ -2,10 +2,10 @@
 
 // For tests: analysed stores that show what the LWM writer does with them.
 
-#include "generator/model/lod13_analysis.h"
-#include "generator/model/lod13_test_store.h"
+#include "generator/tracing/lod13_analysis.h"
+#include "generator/tracing/lod13_test_store.h"
 #include "generator/model/number_format.h"
-#include "generator/model/piece_table.h"
+#include "generator/tracing/piece_table.h"
 #include "generator/model/reporter.h"
 
 #include <cmath>

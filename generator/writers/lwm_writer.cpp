@@ -1,8 +1,8 @@
 #include "generator/writers/lwm_writer.h"
 
-#include "generator/model/lod13_kinds.h"
+#include "generator/tracing/lod13_kinds.h"
 #include "generator/model/number_format.h"
-#include "generator/model/polygon_assembly.h"
+#include "generator/tracing/polygon_assembly.h"
 
 #include <algorithm>
 #include <map>

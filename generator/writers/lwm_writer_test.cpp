@@ -1,6 +1,6 @@
 #include "generator/writers/lwm_writer.h"
 
-#include "generator/model/polygon_fill.h"
+#include "generator/tracing/polygon_fill.h"
 #include "generator/model/whole_file.h"
 #include "generator/writers/lwm_test_fixture.h"
 

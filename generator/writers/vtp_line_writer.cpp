@@ -2,7 +2,7 @@
 
 #include "generator/linetypes/entry_kind.h"
 #include "generator/linetypes/line_type_table.h"
-#include "generator/model/piece_table.h"
+#include "generator/tracing/piece_table.h"
 #include "generator/model/terrain_grid.h"
 #include "generator/writers/bridge_writer.h"
 

@@ -5,7 +5,7 @@
 
 #include "generator/linetypes/line_type.h"
 #include "generator/linetypes/line_type_table.h"
-#include "generator/model/lod13_analysis.h"
+#include "generator/tracing/lod13_analysis.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/reporter.h"
 #include "generator/model/terrain_grid.h"

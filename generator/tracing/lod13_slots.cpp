@@ -1,0 +1,93 @@
+#include "generator/tracing/lod13_slots.h"
+
+#include "generator/tracing/border_crossing.h"
+
+#include <algorithm>
+
+namespace varnock {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+void makeSlot(MapPointStore& store, int from, int slot) {
+    store.copyEntry(from, slot);
+    store.x13[at(slot)] = 0;
+    store.y13[at(slot)] = 0;
+}
+
+bool groupStart(const MapPointStore& store, int i) { return store.grp13[at(i)] != store.grp13[at(i - 1)]; }
+
+CellSample sample(const MapPointStore& store, int i) {
+    return {store.px[at(i)], store.py[at(i)], {store.x13[at(i)], store.y13[at(i)]}};
+}
+
+void setPoint(MapPointStore& store, int i, CellPoint p) {
+    store.x13[at(i)] = static_cast<std::uint8_t>(p.x);
+    store.y13[at(i)] = static_cast<std::uint8_t>(p.y);
+}
+
+// A leaves its cell at the exit slot `exitSlot`, B enters its cell at the entry slot `entrySlot`.
+void cross(MapPointStore& store, int a, int exitSlot, int b, int entrySlot) {
+    const BorderCrossing c = borderCrossing(sample(store, a), sample(store, b));
+    setPoint(store, exitSlot, c.exitOfA);
+    setPoint(store, entrySlot, c.entryOfB);
+}
+
+} // namespace
+
+long long slotsLastIndex(const MapPointStore& store) {
+    const int n = store.lastIndex;
+    return static_cast<long long>(n) + 6LL * store.grp13[at(n)] + 6;
+}
+
+void insertSlots(MapPointStore& store) {
+    int end = store.lastIndex;
+    const int newLast = static_cast<int>(slotsLastIndex(store));
+    while (end >= 0) {
+        int start = end;
+        while (start > 0 && store.grp13[at(start - 1)] == store.grp13[at(end)])
+            --start;
+        const int shift = 6 * store.grp13[at(end)] + 1;
+        for (int i = end; i >= start; --i)
+            store.copyEntry(i, i + shift);
+        makeSlot(store, start + shift, start + shift - 1);
+        for (int k = 1; k <= 5; ++k)
+            makeSlot(store, end + shift, end + shift + k);
+        end = start - 1;
+    }
+    store.lastIndex = newLast;
+}
+
+void addBorderPoints(MapPointStore& store, const KindContext& kinds) {
+    const int n = store.lastIndex;
+    for (int i = 7; i < n; ++i) {
+        if (!groupStart(store, i) || store.isSeparator(i - 6) || store.isSeparator(i + 1))
+            continue;
+        if (kinds.isLineOrArea(store, i))
+            continue;
+        cross(store, i - 6, i - 5, i + 1, i);
+    }
+    // Closing each polygon: its last point lies 6 entries before the entry slot of the separator
+    // group that ends it.
+    int polygonStart = -1;
+    for (int i = 7; i <= n; ++i) {
+        if (!groupStart(store, i))
+            continue;
+        if (!store.isSeparator(i)) {
+            if (store.isSeparator(i - 1))
+                polygonStart = i;
+            continue;
+        }
+        if (polygonStart < 0 || store.isSeparator(i - 6))
+            continue;
+        const int a = i - 6;
+        const int b = polygonStart + 1;
+        if (!kinds.isLineOrArea(store, polygonStart) &&
+            (store.px[at(a)] != store.px[at(b)] || store.py[at(a)] != store.py[at(b)]))
+            cross(store, a, a + 1, b, polygonStart);
+        polygonStart = -1;
+    }
+}
+
+} // namespace varnock

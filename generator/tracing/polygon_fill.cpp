@@ -1,0 +1,122 @@
+#include "generator/tracing/polygon_fill.h"
+
+#include "generator/tracing/lod13_kinds.h"
+#include "generator/model/number_format.h"
+#include "generator/model/reporter.h"
+#include "generator/model/terrain_grid.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+namespace varnock {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+struct Box {
+    int west = std::numeric_limits<int>::max();
+    int east = std::numeric_limits<int>::min();
+    int north = std::numeric_limits<int>::max();
+    int south = std::numeric_limits<int>::min();
+
+    bool empty() const { return west > east; }
+};
+
+Box dataBox(const MapPointStore& store) {
+    Box b;
+    for (int i = 7; i <= store.lastIndex; ++i) {
+        if (store.isSeparator(i))
+            continue;
+        b.west = std::min<int>(b.west, store.px[at(i)]);
+        b.east = std::max<int>(b.east, store.px[at(i)]);
+        b.north = std::min<int>(b.north, store.py[at(i)]);
+        b.south = std::max<int>(b.south, store.py[at(i)]);
+    }
+    return b;
+}
+
+void appendSquareCorner(MapPointStore& store, int px, int py, int group, int elevation, int x13, int y13) {
+    const int i = ++store.lastIndex;
+    store.clearEntry(i);
+    store.n8x[at(i)] = static_cast<std::int16_t>(Int(px / 32.0));
+    store.n8y[at(i)] = static_cast<std::int16_t>(Int(py / 32.0));
+    store.n13x[at(i)] = static_cast<std::int16_t>(px - 32 * store.n8x[at(i)]);
+    store.n13y[at(i)] = static_cast<std::int16_t>(py - 32 * store.n8y[at(i)]);
+    store.px[at(i)] = static_cast<std::int16_t>(px);
+    store.py[at(i)] = static_cast<std::int16_t>(py);
+    store.x13[at(i)] = static_cast<std::uint8_t>(x13);
+    store.y13[at(i)] = static_cast<std::uint8_t>(y13);
+    store.grp13[at(i)] = group;
+    store.type[at(i)] = static_cast<std::int16_t>(elevation);
+    // Alone in its cell: the writers take the square for a chain of its own.
+    store.tag[at(i)] = 1.0;
+    const LonLat where = positionOfCells(px, py, x13, y13);
+    store.longitude[at(i)] = where.longitude;
+    store.latitude[at(i)] = where.latitude;
+}
+
+} // namespace
+
+bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineType& current, Reporter& reporter) {
+    if (store.lastIndex > store.capacity() - 10000) {
+        reporter.status(kLod13MemoryMessage);
+        return false;
+    }
+    const Box box = dataBox(store);
+    store.fill_right[0] = 0.0;
+    if (box.empty())
+        return true;
+
+    // The first group start of the mask in each cell, row by row and west to east. Only cells
+    // that hold a group change the running fill value, so the scan visits those and fills the
+    // runs between them; no grid over the whole box is needed.
+    struct Holder {
+        int py;
+        int px;
+        int index;
+    };
+    std::vector<Holder> holders;
+    const KindContext kinds{table, current, store.readInCount};
+    const int lastTraced = std::min(store.readInCount, store.lastIndex);
+    for (int i = 7; i <= lastTraced; ++i) {
+        if (store.grp13[at(i)] == store.grp13[at(i - 1)] || store.isSeparator(i) || !kinds.isLwmOrBoth(store, i))
+            continue;
+        holders.push_back({store.py[at(i)], store.px[at(i)], i});
+    }
+    std::sort(holders.begin(), holders.end(), [](const Holder& a, const Holder& b) {
+        return std::tie(a.py, a.px, a.index) < std::tie(b.py, b.px, b.index);
+    });
+
+    for (std::size_t h = 0; h < holders.size(); ++h) {
+        const Holder& cell = holders[h];
+        const bool sameCellAsBefore = h > 0 && holders[h - 1].py == cell.py && holders[h - 1].px == cell.px;
+        if (sameCellAsBefore)
+            continue;
+        const double v = store.fill_right[at(cell.index)].value_or(0.0);
+        if (v == 0)
+            continue;
+        // Water reaches east up to the next cell of this row that holds a group, or the box's edge.
+        std::size_t next = h + 1;
+        while (next < holders.size() && holders[next].py == cell.py && holders[next].px == cell.px)
+            ++next;
+        const int stop = next < holders.size() && holders[next].py == cell.py ? holders[next].px : box.east + 1;
+        for (int px = cell.px + 1; px < stop; ++px) {
+            if (store.lastIndex + 4 > store.capacity()) {
+                reporter.status(kLod13MemoryMessage);
+                return false;
+            }
+            const int group = store.grp13[at(store.lastIndex)] + 1;
+            const int elevation = static_cast<int>(v - 1);
+            appendSquareCorner(store, px, cell.py, group, elevation, 1, 1);
+            appendSquareCorner(store, px, cell.py, group, elevation, 255, 1);
+            appendSquareCorner(store, px, cell.py, group, elevation, 255, 255);
+            appendSquareCorner(store, px, cell.py, group, elevation, 1, 255);
+        }
+    }
+    return true;
+}
+
+} // namespace varnock

@@ -1,0 +1,116 @@
+#include "generator/tracing/polygon_fill.h"
+
+#include "generator/tracing/lod13_analysis.h"
+#include "generator/tracing/lod13_test_store.h"
+#include "generator/model/reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace varnock {
+namespace {
+
+using namespace lod13_test;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+std::vector<CellPointSpec> rectangleLake(int dx, int columns, int rows) {
+    // One point in each corner cell and in each cell of the west and east sides, clockwise.
+    std::vector<CellPointSpec> p{{dx, 0}, {dx + columns - 1, 0}};
+    for (int y = 1; y < rows; ++y)
+        p.push_back({dx + columns - 1, y});
+    p.push_back({dx, rows - 1});
+    for (int y = rows - 2; y >= 1; --y)
+        p.push_back({dx, y});
+    return p;
+}
+
+// Read-in: trace, analyse, then the read-in count.
+void readIn(MapPointStore& s) {
+    RecordingReporter r;
+    analyseLod13(s, fixtureTable(), LineType{}, Lod13Options{}, r);
+    s.readInCount = s.lastIndex;
+}
+
+struct Square {
+    int px, py, type;
+};
+
+std::vector<Square> squaresAfter(const MapPointStore& s, int from) {
+    std::vector<Square> squares;
+    for (int i = from + 1; i + 3 <= s.lastIndex; i += 4) {
+        EXPECT_EQ(pointAt(s, i), std::make_pair(1, 1));
+        EXPECT_EQ(pointAt(s, i + 1), std::make_pair(255, 1));
+        EXPECT_EQ(pointAt(s, i + 2), std::make_pair(255, 255));
+        EXPECT_EQ(pointAt(s, i + 3), std::make_pair(1, 255));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(s.grp13[at(i + k)], s.grp13[at(i - 1)] + 1) << "a new group for each square";
+            EXPECT_EQ(s.tag[at(i + k)], 1.0) << "a chain of its own";
+            EXPECT_EQ(s.px[at(i + k)], s.px[at(i)]);
+        }
+        EXPECT_EQ(s.n8x[at(i)] * 32 + s.n13x[at(i)], s.px[at(i)]);
+        EXPECT_EQ(s.n8y[at(i)] * 32 + s.n13y[at(i)], s.py[at(i)]);
+        squares.push_back({s.px[at(i)] - kPx, s.py[at(i)] - kPy, s.type[at(i)]});
+    }
+    return squares;
+}
+
+TEST(PolygonFill, PutsOneWaterSquareIntoEveryCellTheLakeCovers) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<CellPointSpec>> lakes;
+        std::vector<std::pair<int, int>> cells; // in the order they are added
+    } cases[] = {
+        {"one lake over 4 x 4 cells", {rectangleLake(0, 4, 4)}, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        // Further apart than a grid of 4001 cells could hold.
+        {"two lakes 5000 cells apart",
+         {rectangleLake(0, 3, 3), rectangleLake(5000, 3, 3)},
+         {{1, 1}, {5001, 1}}},
+    };
+    for (const auto& c : cases) {
+        TestStore t;
+        for (const auto& lake : c.lakes)
+            t.outline(kLake, lake, 7);
+        readIn(t.store);
+        const int before = t.store.lastIndex;
+        RecordingReporter r;
+        ASSERT_TRUE(polygonFill(t.store, fixtureTable(), LineType{}, r)) << c.name;
+        EXPECT_EQ(t.store.lastIndex, before + 4 * static_cast<int>(c.cells.size())) << c.name;
+        const std::vector<Square> squares = squaresAfter(t.store, before);
+        for (std::size_t k = 0; k < squares.size() && k < c.cells.size(); ++k) {
+            EXPECT_EQ(std::make_pair(squares[k].px, squares[k].py), c.cells[k]) << c.name;
+            EXPECT_EQ(squares[k].type, 7) << "the water's elevation";
+        }
+        EXPECT_TRUE(r.statuses.empty());
+    }
+}
+
+TEST(PolygonFill, RefusesOrStopsWhenTheStoreIsFull) {
+    const std::string message = "**** INSUFFICIENT MEMORY **** - increase memory setting on TOOLS panel";
+    // The analysed 4 x 4 lake ends at entry 69 (8 points, 9 groups).
+    {
+        TestStore t(10068);
+        t.outline(kLake, rectangleLake(0, 4, 4), 7);
+        readIn(t.store);
+        ASSERT_EQ(t.store.lastIndex, 69);
+        RecordingReporter r;
+        EXPECT_FALSE(polygonFill(t.store, fixtureTable(), LineType{}, r));
+        EXPECT_EQ(r.lastStatus(), message);
+        EXPECT_EQ(t.store.lastIndex, 69) << "nothing added";
+    }
+    {
+        // 2600 squares in the middle row need 10400 entries; 10000 are free.
+        TestStore t(55 + 10000);
+        t.outline(kLake, rectangleLake(0, 2602, 3), 7);
+        readIn(t.store);
+        ASSERT_EQ(t.store.lastIndex, 55);
+        RecordingReporter r;
+        EXPECT_FALSE(polygonFill(t.store, fixtureTable(), LineType{}, r));
+        EXPECT_EQ(r.lastStatus(), message);
+        EXPECT_EQ(t.store.lastIndex, t.store.capacity()) << "2500 whole squares, then the stop";
+    }
+}
+
+} // namespace
+} // namespace varnock

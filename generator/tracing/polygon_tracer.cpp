@@ -1,0 +1,165 @@
+#include "generator/tracing/polygon_tracer.h"
+
+#include "generator/tracing/break_search.h"
+#include "generator/model/elevation_bitmap.h"
+
+namespace varnock {
+
+bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
+    const int h = grid.height();
+    const int y0 = start.y;
+    if (!grid.inside(start.x, y0))
+        return false;
+    // Plain rows, as this walk runs for every polygon: x + 1 never passes the start, which lies
+    // inside the bitmap.
+    const std::int16_t* row = grid.row(y0);
+    const std::int16_t* rowAbove = y0 > 0 ? grid.row(y0 - 1) : nullptr;
+    const std::int16_t* rowBelow = y0 < h - 1 ? grid.row(y0 + 1) : nullptr;
+    bool above = false;
+    bool below = false;
+    int crossings = 0;
+    for (int x = 0; x < start.x; ++x) {
+        if (row[x] <= 255) {
+            above = below = false;
+            continue;
+        }
+        for (int xx = x - 1; xx <= x + 1; ++xx) {
+            if (rowAbove && xx >= 0 && rowAbove[xx] > 1000)
+                above = true;
+            if (rowBelow && xx >= 0 && rowBelow[xx] > 1000)
+                below = true;
+            if (above && below) {
+                ++crossings;
+                above = below = false;
+            }
+        }
+    }
+    return crossings % 2 == 1;
+}
+
+std::optional<int> surroundingElevation(const PixelGrid& grid, Pixel start) {
+    bool insideIsland = false;
+    for (int x = start.x - 1; x >= 0; --x) {
+        const int v = grid.at(x, start.y);
+        if (v == kIslandMark)
+            insideIsland = !insideIsland;
+        else if (v > 1000 && !insideIsland)
+            return v - kTracedBase;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+int sameColourNeighbours(const TraceContext& ctx, Pixel p, int colour) {
+    int n = 0;
+    for (int d = 0; d < 8; ++d) {
+        const Pixel q = p.step(d);
+        const int v = ctx.at(q);
+        if (ctx.inside(q) && (v == colour || v == kNodeColour))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+void tracePolygon(TraceContext& ctx, Pixel start, int c) {
+    ctx.reporter.pumpEvents();
+    TraceState& st = ctx.state;
+    const int first = st.next;
+    int height = ctx.heightOf(c);
+    st.restart = start;
+    int d = 4;
+    if (start.y == 0 && start.x < ctx.grid.width() - 1 && ctx.at({start.x + 1, 0}) != c)
+        d = 1;
+    if (sameColourNeighbours(ctx, start, c) == 0) {
+        ctx.set(start, kTracedBase);
+        return;
+    }
+    const bool island = ctx.settings.islands && isInsideTracedPolygon(ctx.grid, start);
+    if (island)
+        d = 7;
+    if (ctx.settings.bmpElev && !island) {
+        const LonLat pos = ctx.frame.pixelPosition(start.x, start.y);
+        std::optional<int> e;
+        if (ctx.elevation)
+            e = ctx.elevation->lakeElevation(pos.longitude, pos.latitude);
+        st.lakeElevation = e.value_or(height);
+    }
+    if (island) {
+        if (const auto ei = surroundingElevation(ctx.grid, start))
+            st.islandElevation = *ei;
+    }
+    const int pointType = island ? kIslandColour : c;
+    for (int k = 0; k < 8; ++k) {
+        const Pixel q = start.step(k);
+        if (q.x >= 0 && q.y >= 0 && ctx.at(q) == kNodeColour) {
+            ctx.storePixel(q, pointType);
+            ctx.advance();
+            break;
+        }
+    }
+    ctx.storePixel(start, pointType);
+    ctx.advance();
+    ++st.polygonCount;
+    ctx.printProgress(start);
+
+    auto markFor = [&]() -> int {
+        if (island)
+            return kIslandMark;
+        return tracedMark(ctx.settings.bmpElev ? st.lakeElevation : height);
+    };
+
+    Pixel current = start;
+    for (;;) {
+        const int sweepStart = (d + 5) % 8;
+        std::optional<Pixel> next;
+        int value = 0;
+        for (int i = 0; i < 7 && !next; ++i) {
+            const int dir = (sweepStart + i) % 8;
+            const Pixel q = current.step(dir);
+            if (!ctx.inside(q))
+                continue;
+            const int v = ctx.at(q);
+            if (v == c || v == kNoVtpColour) {
+                next = q;
+            } else if (c == kNoVtpColour && v >= 1 && v <= 249 && ctx.targetOf(v) != "vtp") {
+                // A no-VTP polygon takes the colour of the first lake it meets.
+                c = v;
+                if (!island)
+                    ctx.store.type[static_cast<std::size_t>(first)] = static_cast<std::int16_t>(v);
+                height = ctx.heightOf(v);
+                next = q;
+            }
+            if (next) {
+                value = v;
+                d = dir;
+            }
+        }
+        if (!next) {
+            next = bridgePolygonBreak(ctx, current, c);
+            if (!next)
+                break;
+            value = c;
+            // The direction is left where the failed sweep ended, one past its last candidate.
+            d = (sweepStart + 7) % 8;
+        }
+        if (value != kNodeColour)
+            ctx.set(*next, markFor());
+        ctx.storePixel(*next, island ? kIslandColour : value);
+        if (*next == start)
+            break;
+        if (!ctx.isGrey(value) || value == kNoVtpColour || value == kStopPointColour || value == kNodeColour)
+            ctx.keepReduced(ctx.settings.lwmReduction);
+        current = *next;
+    }
+    ctx.set(start, tracedMark(ctx.settings.bmpElev ? st.lakeElevation : height));
+    double separatorValue = kTracedBase + (ctx.settings.bmpElev ? st.lakeElevation : height);
+    if (island)
+        separatorValue = kTracedBase + st.islandElevation;
+    ctx.storeSeparator(separatorValue, c);
+    ctx.advance();
+}
+
+} // namespace varnock
