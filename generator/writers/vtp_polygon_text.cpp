@@ -75,7 +75,9 @@ void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const
 }
 
 void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
-    const int n = static_cast<int>(points.size()) - 1;
+    int n = static_cast<int>(points.size());
+    if (n > 1 && points.back() == points.front())
+        --n;
     appendDataAreaHead(out, style);
     appendItemCount(out, n, 0);
     for (int k = 0; k < n; ++k) {

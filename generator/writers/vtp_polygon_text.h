@@ -31,8 +31,9 @@ void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const
 // The approach point before Pn: one unit back towards Pn-1 on each axis where they differ.
 VtpPoint approachPoint(VtpPoint previous, VtpPoint last);
 
-// A filled area through points P0 ... Pn (n >= 2) whose last point repeats the first: a method-2
-// fan of P0 ... Pn-1.
+// A filled area through points P0 ... Pn (n >= 2): a method-2 fan of every point, the last one left
+// out only when it repeats the first. Traced rings never keep their closing point, so dropping the
+// last point unconditionally would cut a real vertex off every area.
 void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style);
 
 } // namespace varnock

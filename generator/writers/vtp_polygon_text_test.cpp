@@ -24,7 +24,7 @@ std::string countLines(const std::string& text) {
 
 TEST(VtpPolygonText, ItemCountsFrom31OnAreExtended) {
     // A line has three items more than its segment has points after the first; an area one per
-    // point but the repeated last one.
+    // point.
     struct Case {
         bool line;
         int points;
@@ -34,14 +34,27 @@ TEST(VtpPolygonText, ItemCountsFrom31OnAreExtended) {
         {true, 28, "VTPPolyMethod2  30, 1, 0\r\n"},
         {true, 29, "VTPPolyMethod2 31, 1, 0\r\nVTPPolyMethod2Ex  0\r\n\r\n"},
         {true, 30, "VTPPolyMethod2 31, 1, 0\r\nVTPPolyMethod2Ex  1\r\n\r\n"},
-        {false, 31, "VTPPolyMethod2  30, 0, 0\r\n"},
-        {false, 32, "VTPPolyMethod2 31, 0, 0\r\nVTPPolyMethod2Ex  0\r\n\r\n"},
+        {false, 30, "VTPPolyMethod2  30, 0, 0\r\n"},
+        {false, 31, "VTPPolyMethod2 31, 0, 0\r\nVTPPolyMethod2Ex  0\r\n\r\n"},
     };
     for (const Case& c : cases) {
         std::string text;
         (c.line ? appendWideLine : appendArea)(text, points(c.points), {3, 0, 20});
         EXPECT_EQ(countLines(text), c.expected) << c.points << " points";
     }
+}
+
+TEST(VtpPolygonText, AreaLeavesOutALastPointOnlyWhenItRepeatsTheFirst) {
+    std::vector<VtpPoint> ring = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    std::string open;
+    appendArea(open, ring, {3, 0, 20});
+    ring.push_back(ring.front());
+    std::string closed;
+    appendArea(closed, ring, {3, 0, 20});
+
+    EXPECT_EQ(open, closed);
+    EXPECT_NE(open.find("VTPPolyMethod2  4, 0, 0\r\n"), std::string::npos) << open;
+    EXPECT_NE(open.find("VTPPointXY2  0,  10\r\n"), std::string::npos) << open;
 }
 
 TEST(VtpPolygonText, ApproachPointStepsBackTowardsThePreviousPoint) {

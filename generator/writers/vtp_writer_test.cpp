@@ -81,7 +81,8 @@ TEST(VtpWriter, ClosedShorelinesRepeatTheirFirstTwoPoints) {
     expectGolden(writeFixtureCell(s).source.text, "vtp_shorelines.asm");
 }
 
-TEST(VtpWriter, AreaLeavesOutItsLastPoint) {
+TEST(VtpWriter, AreaOfATracedRingKeepsEveryVertex) {
+    // The tracer keeps no closing point, so the last of these ten points is a real vertex.
     VtpStore s;
     s.add(kArea, {{8, 8, 20, 20},
                   {8, 8, 60, 10},

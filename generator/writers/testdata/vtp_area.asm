@@ -15,7 +15,7 @@ VTPNumTexturesInLayer 1, 0
 VTPTextureId  0, 0
 VTPPolyCount 1, 0 
 
-VTPPolyMethod2  9, 0, 0
+VTPPolyMethod2  10, 0, 0
 VTPPointXY2  6141,  6141
 VTPPointXY2  6181,  6131
 VTPPointXY2  6221,  6141
@@ -25,6 +25,7 @@ VTPPointXY2  6321,  6221
 VTPPointXY2  6301,  6321
 VTPPointXY2  6221,  6341
 VTPPointXY2  6141,  6321
+VTPPointXY2  6131,  6221
 datamark_v1 label word
 
 Cellv_384_125 EQU VTPCellID 0, 384, 125
