@@ -72,6 +72,11 @@ TEST(WriterOperations, WriteThenCompileOnlyWhenTheFileWasWritten) {
     state.settings.mainWindow.Check1 = true;
     FakeWriters fake;
     RecordingProcessRunner runner;
+    runner.onRun = [](const ProcessCommand& c) {
+        fs::path bgl = c.arguments.at(0);
+        std::ofstream(bgl.replace_extension(".bgl")) << "compiled";
+        return ProcessResult{};
+    };
     RecordingReporter reporter;
     int redraws = 0;
 

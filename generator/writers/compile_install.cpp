@@ -43,6 +43,39 @@ bool copyCompiled(const InstallPlan& plan, Reporter& reporter) {
     return true;
 }
 
+// The compiled file of an earlier run, kept aside while the compiler runs so that a compiler that
+// ends cleanly without writing anything cannot get the old file installed as new, and put back when
+// the compile fails so nothing is lost.
+class EarlierOutput {
+public:
+    explicit EarlierOutput(std::filesystem::path compiled)
+        : compiled_(std::move(compiled)), aside_(compiled_.string() + ".earlier") {
+        std::error_code ec;
+        std::filesystem::remove(aside_, ec);
+        if (std::filesystem::exists(compiled_, ec))
+            std::filesystem::rename(compiled_, aside_, ec);
+        failedToMove_ = static_cast<bool>(ec);
+    }
+
+    bool failedToMove() const { return failedToMove_; }
+
+    void restore() {
+        std::error_code ec;
+        if (std::filesystem::exists(aside_, ec))
+            std::filesystem::rename(aside_, compiled_, ec);
+    }
+
+    void discard() {
+        std::error_code ec;
+        std::filesystem::remove(aside_, ec);
+    }
+
+private:
+    std::filesystem::path compiled_;
+    std::filesystem::path aside_;
+    bool failedToMove_ = false;
+};
+
 } // namespace
 
 InstallPlan installPlan(const InstallSettings& settings, SourceKind kind) {
@@ -60,15 +93,28 @@ bool compileAndInstall(const InstallSettings& settings, SourceKind kind, Process
         return true;
     const InstallPlan plan = installPlan(settings, kind);
     reporter.diagnostic(plan.commandLine());
+    EarlierOutput earlier(nativePath(plan.compiled));
+    if (earlier.failedToMove()) {
+        reporter.status("**** Compile not started, could not move the earlier file aside: " + plan.compiled);
+        return false;
+    }
     const ProcessCommand command{
         absoluteNative(plan.compiler), {nativePath(plan.source).string()}, WindowState::Maximised};
     const ProcessResult result = runner.run(command, reporter);
     if (redrawMap)
         redrawMap();
     if (!result.ranCleanly()) {
+        earlier.restore();
         reporter.status(compileFailure(plan, result));
         return false;
     }
+    std::error_code ec;
+    if (!std::filesystem::exists(nativePath(plan.compiled), ec)) {
+        earlier.restore();
+        reporter.status("**** Compile failed, no output written: " + plan.compiled);
+        return false;
+    }
+    earlier.discard();
     return !settings.toFs || copyCompiled(plan, reporter);
 }
 

@@ -126,24 +126,35 @@ TEST(CompileInstall, AFailedCompilerIsReportedAndTheOldFileIsNotCopied) {
         EXPECT_EQ(t.reporter.lastStatus(),
                   c.statusStart + t.work.string() + line + t.work.string() + "\\demo_LWM.asm");
         EXPECT_FALSE(fs::exists(t.scenery / "demo_LWM.bgl"));
+        EXPECT_EQ(readText(t.work / "demo_LWM.bgl"), "from an earlier run");
     }
 }
 
+TEST(CompileInstall, ACompilerThatWritesNothingFailsAndTheEarlierFileIsNotInstalled) {
+    Install t;
+    writeText(t.work / "demo_LWM.bgl", "from an earlier run");
+    writeText(t.scenery / "demo_LWM.bgl", "installed earlier");
+    bool earlierFileGoneWhileCompiling = false;
+    t.runner.onRun = [&](const ProcessCommand&) {
+        earlierFileGoneWhileCompiling = !fs::exists(t.work / "demo_LWM.bgl");
+        return ProcessResult{};
+    };
+    EXPECT_FALSE(t.install(true, true));
+    EXPECT_TRUE(earlierFileGoneWhileCompiling);
+    EXPECT_EQ(t.reporter.lastStatus(),
+              "**** Compile failed, no output written: " + t.work.string() + "\\demo_LWM.bgl");
+    EXPECT_EQ(readText(t.scenery / "demo_LWM.bgl"), "installed earlier");
+    // Nothing is lost: the earlier compiled file is back, and nothing else is left beside it.
+    EXPECT_EQ(readText(t.work / "demo_LWM.bgl"), "from an earlier run");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.work), fs::directory_iterator()), 2);
+}
+
 TEST(CompileInstall, AFailedCopyIsReported) {
-    {
-        Install t; // the compiler says it succeeded but left no file
-        t.runner.onRun = [](const ProcessCommand&) { return ProcessResult{}; };
-        EXPECT_FALSE(t.install(true, true));
-        EXPECT_EQ(t.reporter.lastStatus(),
-                  "**** Copy failed, compiled file not found: " + t.work.string() + "\\demo_LWM.bgl");
-    }
-    {
-        Install t;
-        fs::remove_all(t.scenery);
-        EXPECT_FALSE(t.install(true, true));
-        EXPECT_EQ(t.reporter.lastStatus(),
-                  "**** Copy failed, could not write " + t.scenery.string() + "\\demo_LWM.bgl");
-    }
+    Install t;
+    fs::remove_all(t.scenery);
+    EXPECT_FALSE(t.install(true, true));
+    EXPECT_EQ(t.reporter.lastStatus(),
+              "**** Copy failed, could not write " + t.scenery.string() + "\\demo_LWM.bgl");
 }
 
 } // namespace
