@@ -4,7 +4,11 @@
 #include "generator/model/terrain_grid.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
+#include <new>
+#include <sstream>
+#include <string>
 
 namespace varnock {
 
@@ -22,9 +26,30 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 } // namespace
 
+std::optional<std::uint64_t> availableMemoryBytes() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    while (std::getline(meminfo, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        std::uint64_t kilobytes = 0;
+        if (fields >> key >> kilobytes && key == "MemAvailable:")
+            return kilobytes * 1024;
+    }
+    return std::nullopt;
+}
+
+std::uint64_t MapPointStore::entryBytes() {
+    return 2 * sizeof(double) + 6 * sizeof(std::int16_t) + 2 * sizeof(std::uint8_t) + sizeof(std::int32_t) +
+           sizeof(std::int16_t) + 2 * sizeof(std::optional<double>);
+}
+
 void MapPointStore::reallocate(int c) {
+    const std::size_t n = at(std::max(c, 0)) + 1;
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (available && n * entryBytes() > *available)
+        throw std::bad_alloc();
     capacity_ = std::max(c, 0);
-    const std::size_t n = at(capacity_) + 1;
     // assign() rather than resize(): a reallocation never keeps old contents.
     longitude.assign(n, 0.0);
     latitude.assign(n, 0.0);

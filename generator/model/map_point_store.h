@@ -40,9 +40,14 @@ public:
 
     int capacity() const { return capacity_; }
 
+    // The bytes one entry takes across all the arrays.
+    static std::uint64_t entryBytes();
+
     // Gives every array the indexes 0 to c. Discards the contents, even when c is unchanged;
     // callers that must keep the store on an unchanged setting compare first. A negative c is
-    // taken as 0 so that entry 0 always exists.
+    // taken as 0 so that entry 0 always exists. Throws std::bad_alloc, leaving the store as it
+    // was, when the arrays would need more memory than the system reports available: the system
+    // would grant such a request and then end the program as the arrays are filled.
     void reallocate(int c);
 
     // The memory setting as read-in applies it: reallocates (and so discards everything) only
@@ -115,5 +120,9 @@ public:
 private:
     int capacity_ = 0;
 };
+
+// The memory the system reports as available to a new allocation, in bytes (MemAvailable), or
+// nothing when it does not say.
+std::optional<std::uint64_t> availableMemoryBytes();
 
 } // namespace varnock

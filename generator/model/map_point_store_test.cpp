@@ -146,6 +146,20 @@ TEST(MapPointStore, ChangedMemorySettingDiscardsUnchangedKeeps) {
     EXPECT_FALSE(s.appendPoint(1, 1, 2));
 }
 
+TEST(MapPointStore, ASettingBeyondTheAvailableMemoryIsRefusedAndTheStoreKept) {
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (!available)
+        GTEST_SKIP() << "the system does not report its available memory";
+    MapPointStore s(20);
+    ASSERT_TRUE(s.appendPoint(10.25, 45.1, 9));
+    // Two billion entries take over 130 GB.
+    EXPECT_THROW(s.applyMemorySetting(2000000000), std::bad_alloc);
+    EXPECT_EQ(s.capacity(), 20);
+    expectEveryArraySized(s, 21);
+    EXPECT_EQ(s.lastIndex, 1);
+    EXPECT_EQ(s.type[1], 9);
+}
+
 TEST(MapPointStore, CopyEntryCopiesEveryField) {
     MapPointStore s(5);
     ASSERT_TRUE(s.appendPoint(10.25, 45.1, 9));

@@ -127,6 +127,17 @@ TEST(ReadIn, AChangedMemorySettingReallocatesTheStoreAndSaysSo) {
     EXPECT_EQ(f.reporter.lastStatus(), " Memory:  25000     Read time: 1.5 seconds");
 }
 
+TEST(ReadIn, AMemorySettingTheMachineCannotHoldIsRefusedWithTheMemoryMessage) {
+    ReadInFixture f(kLakeAndRoad);
+    ReadInParameters p = f.parameters();
+    p.memory = 2000000000; // over 130 GB of arrays
+    const int before = f.store.capacity();
+    const ReadInResult r = f.run(p);
+    EXPECT_EQ(r.outcome, ReadInOutcome::InsufficientMemory);
+    EXPECT_EQ(f.reporter.lastStatus(), kInsufficientMemoryMessage);
+    EXPECT_EQ(f.store.capacity(), before);
+}
+
 TEST(ReadIn, StopsWhenTheStoreIsNearlyFull) {
     ReadInFixture f(kLakeAndRoad);
     ReadInParameters p = f.parameters();
