@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
             const auto path = tmf::nativePath(arg, ".");
             return tmf::NamedTmf{path.string(), tmf::readTmfFile(path)};
         };
-        const tmf::TmfFile merged = tmf::mergeTmf(input(argv[2]), input(argv[3]));
+        const tmf::NamedTmf first = input(argv[2]);
+        const tmf::NamedTmf second = input(argv[3]);
+        const tmf::TmfFile merged = tmf::mergeTmf(first, second);
         const auto out = tmf::nativePath(argv[1], ".");
         tmf::writeFileSafely(out, tmf::encodeTmfFile(merged));
         std::cout << "tmfmerge.exe: wrote " << out.string() << "\n";
