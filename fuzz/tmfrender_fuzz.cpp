@@ -15,7 +15,8 @@
 
 namespace {
 
-void requestsAt(const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& index, double lat, double lon) {
+void requestsAt(const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& index, double lat,
+                double lon) {
     TMFHitTest(lat, lon, lat - 1, lon + 1);
     for (const auto& [classFlag, shadingFlag] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
         std::free(TMFRender(data.data(), index.data(), lat, lon, lat, lon, classFlag, shadingFlag, 0, 0));

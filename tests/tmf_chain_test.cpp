@@ -48,10 +48,16 @@ std::vector<std::uint8_t> grid(int columns, int lines, int bytes, int (*value)(i
     return raw;
 }
 
-std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> text(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
-int height(int column, int line) { return 10 * column + 4 * line - 500; }
-int landclass(int column, int line) { return (column + line) % 90; }
+int height(int column, int line) {
+    return 10 * column + 4 * line - 500;
+}
+int landclass(int column, int line) {
+    return (column + line) % 90;
+}
 
 struct Freed {
     void operator()(void* p) const { std::free(p); }
@@ -66,18 +72,22 @@ protected:
         folder.write("work/terrain", grid(257, 129, 2, height));
         terrainInf = folder.write(
             "work/terrain.inf",
-            text("[Destination]\r\nLOD = 10\r\nDestDir =\"c:\\WORK\"\r\nDestBaseFileName = \"terrain\"\r\n"
-                 "UseSourceDimensions = 1\r\n\r\n[Source]\r\nType = ElevS16LSB\r\nSourceDir = \"c:\\work\"\r\n"
-                 "SourceFile = \"terrain\"\r\nLat = " + exact(kNorth10) + "\r\nLon = " + exact(kWest10) +
-                 "\r\nNumOfCellsPerLine = 257\r\nNumOfLines = 129\r\nCellXdimensionDeg = " + exact(kCellWidth10 / 128) +
-                 "\r\nCellYdimensionDeg = " + exact(kCellHeight10 / 128) + "\r\nScaleinMeters = 1.0\r\n\r\n"));
+            text(
+                "[Destination]\r\nLOD = 10\r\nDestDir =\"c:\\WORK\"\r\nDestBaseFileName = \"terrain\"\r\n"
+                "UseSourceDimensions = 1\r\n\r\n[Source]\r\nType = ElevS16LSB\r\nSourceDir = \"c:\\work\"\r\n"
+                "SourceFile = \"terrain\"\r\nLat = " +
+                exact(kNorth10) + "\r\nLon = " + exact(kWest10) +
+                "\r\nNumOfCellsPerLine = 257\r\nNumOfLines = 129\r\nCellXdimensionDeg = " +
+                exact(kCellWidth10 / 128) + "\r\nCellYdimensionDeg = " + exact(kCellHeight10 / 128) +
+                "\r\nScaleinMeters = 1.0\r\n\r\n"));
         // One LOD 5 cell of classes, as the viewer writes a landclass grid.
         folder.write("work/LC5828.raw", grid(257, 257, 1, landclass));
         classInf = folder.write(
             "work/textures.inf",
             text("[Destination]\n\tLOD = Auto\n\tDestDir = \".\"\n\tDestBaseFileName = \"textures\"\n"
                  "\tUseSourceDimensions = 1\n\n[Source]\n\tType = ClassU8\n\tSourceDir = \".\"\n"
-                 "\tSourceFile = \"LC5828.raw\"\n\tLat = " + exact(kNorth5) + "\n\tLon = " + exact(kWest5) +
+                 "\tSourceFile = \"LC5828.raw\"\n\tLat = " +
+                 exact(kNorth5) + "\n\tLon = " + exact(kWest5) +
                  "\n\tNumOfCellsPerLine = 257\n\tNumOfLines = 257\n"
                  "\tCellXDimensionDeg = 0.0146484375\n\tCellYDimensionDeg = 0.010986328125\n"));
     }
@@ -128,17 +138,19 @@ TEST_F(TmfChain, RawGridsBecomeABglTheViewerLoadsAndTheLibraryRendersBack) {
     for (int cell : {0, 1}) {
         const double west = kWest10 + cell * kCellWidth10;
         ASSERT_EQ(tmf.TMFHitTest(kNorth10, west, kNorth10, west), cell + 1);
-        std::unique_ptr<void, Freed> block(tmf.TMFRender(elevation.data.data(), elevation.textures.data(), kNorth10,
-                                                         west, kNorth10, west, 0, 0, 0, 0));
+        std::unique_ptr<void, Freed> block(tmf.TMFRender(elevation.data.data(), elevation.textures.data(),
+                                                         kNorth10, west, kNorth10, west, 0, 0, 0, 0));
         ASSERT_TRUE(block);
         const auto* samples = static_cast<const std::int16_t*>(block.get());
         for (int i : {0, 1, 100, 256}) {
             for (int j : {0, 3, 255, 256})
-                EXPECT_EQ(samples[i * 257 + j], 5 * (j + 256 * cell) + 2 * i - 500) << cell << " " << i << " " << j;
+                EXPECT_EQ(samples[i * 257 + j], 5 * (j + 256 * cell) + 2 * i - 500)
+                    << cell << " " << i << " " << j;
         }
     }
-    EXPECT_EQ(tmf.TMFHitTest(kNorth10 - kCellHeight10, kWest10, kNorth10, kWest10), 0); // the cell south of them
-    EXPECT_EQ(tmf.TMFHitTest(kNorth10, kWest10 - 1e-6, kNorth10, kWest10), 0);          // west of them
+    EXPECT_EQ(tmf.TMFHitTest(kNorth10 - kCellHeight10, kWest10, kNorth10, kWest10),
+              0);                                                              // the cell south of them
+    EXPECT_EQ(tmf.TMFHitTest(kNorth10, kWest10 - 1e-6, kNorth10, kWest10), 0); // west of them
 
     // Classes by nearest sample: one class per LOD 13 cell, the grid as written.
     const tarnbrook::TerrainSection& classes = doc.m_tmfClassSections[0];
@@ -146,8 +158,8 @@ TEST_F(TmfChain, RawGridsBecomeABglTheViewerLoadsAndTheLibraryRendersBack) {
     EXPECT_EQ(classes.cellCount, 1);
     tmf.TMFSetContext(classes.tmfContext);
     EXPECT_EQ(tmf.TMFLOD(), 5);
-    std::unique_ptr<void, Freed> block(tmf.TMFRender(classes.data.data(), classes.textures.data(), kNorth5, kWest5,
-                                                     kNorth5 - 2.8125, kWest5 + 3.75, 1, 0, 0, 0));
+    std::unique_ptr<void, Freed> block(tmf.TMFRender(classes.data.data(), classes.textures.data(), kNorth5,
+                                                     kWest5, kNorth5 - 2.8125, kWest5 + 3.75, 1, 0, 0, 0));
     ASSERT_TRUE(block);
     const auto* bytes = static_cast<const std::uint8_t*>(block.get());
     for (int i : {0, 57, 256}) {
@@ -166,12 +178,15 @@ TEST_F(TmfChain, ToolsReportBadInputsAndLeaveNothingBehind) {
     EXPECT_FALSE(fs::exists(work("terrain.tmf")));
 
     folder.write("work/broken.tmf", text("TMF1"));
-    const ProgramRun merge = runProgram("standins/tmfmerge/tmfmerge.exe", {work("out.tmf"), work("broken.tmf"), work("none.tmf")});
+    const ProgramRun merge =
+        runProgram("standins/tmfmerge/tmfmerge.exe", {work("out.tmf"), work("broken.tmf"), work("none.tmf")});
     EXPECT_EQ(merge.status, 1);
     EXPECT_NE(merge.errors.find("broken.tmf: not a TMF file of ours"), std::string::npos) << merge.errors;
-    const ProgramRun compile = runProgram("standins/tmf2bgl/tmf2bgl.exe", {work("none.tmf"), work("out.bgl")});
+    const ProgramRun compile =
+        runProgram("standins/tmf2bgl/tmf2bgl.exe", {work("none.tmf"), work("out.bgl")});
     EXPECT_EQ(compile.status, 1);
-    EXPECT_NE(compile.errors.find("none.tmf: cannot read: No such file or directory"), std::string::npos) << compile.errors;
+    EXPECT_NE(compile.errors.find("none.tmf: cannot read: No such file or directory"), std::string::npos)
+        << compile.errors;
     EXPECT_FALSE(fs::exists(work("out.tmf")));
     EXPECT_FALSE(fs::exists(work("out.bgl")));
 }

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         for (const tmf::TextureFinding& f : findings) {
             if (f.convertible) {
                 ++convertible;
-                std::cout << f.name << ": " << f.text << ": would convert" << (options.mipmaps ? "" : " without mip maps")
-                          << "\n";
+                std::cout << f.name << ": " << f.text << ": would convert"
+                          << (options.mipmaps ? "" : " without mip maps") << "\n";
             } else {
                 std::cerr << f.name << ": not converted: " << f.text << "\n";
             }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::int64_t kLargestSide = 4096;
 
-TextureFinding refused(const std::string& name, const std::string& why) { return {name, false, why}; }
+TextureFinding refused(const std::string& name, const std::string& why) {
+    return {name, false, why};
+}
 
 bool endsWithBmp(const std::string& name) {
     if (name.size() < 4)

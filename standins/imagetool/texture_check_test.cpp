@@ -52,7 +52,8 @@ TEST(Imagetool, FolderAndArgumentsAsTheGeneratorGivesThem) {
     const fs::path folder = fs::temp_directory_path() / ("imagetool_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const auto write = [&](const std::string& name, const std::vector<std::uint8_t>& b) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), b.size());
     };
     write("005b2su1.bmp", bmp(256, 256, 8));
     write("002B2SU1.BMP", bmp(256, 256, 24));
@@ -65,7 +66,8 @@ TEST(Imagetool, FolderAndArgumentsAsTheGeneratorGivesThem) {
     EXPECT_THROW(checkTextureFolder(folder / "none"), ToolError);
     fs::remove_all(folder);
 
-    const ImagetoolOptions options = parseImagetoolArguments({"-nomip", "-bmp", "-nogui", "-batch", "/tmp/x"});
+    const ImagetoolOptions options =
+        parseImagetoolArguments({"-nomip", "-bmp", "-nogui", "-batch", "/tmp/x"});
     EXPECT_FALSE(options.mipmaps);
     EXPECT_EQ(options.folder, fs::path("/tmp/x"));
     EXPECT_THROW(parseImagetoolArguments({"-nomip", "-bmp"}), ToolError);

@@ -63,7 +63,8 @@ public:
         const double v = number(e);
         if (v != std::floor(v) || v < low || v > high)
             throw ToolError(inf_.at(e.line) + e.key + " = " + e.value + " must be a whole number from " +
-                            std::to_string(static_cast<long>(low)) + " to " + std::to_string(static_cast<long>(high)));
+                            std::to_string(static_cast<long>(low)) + " to " +
+                            std::to_string(static_cast<long>(high)));
         return static_cast<int>(v);
     }
     int whole(const char* key, double low, double high) const { return whole(entry(key), low, high); }
@@ -85,8 +86,8 @@ SampleType sourceType(const InfFile& inf, const InfEntry& type) {
         return SampleType::Elevation;
     if (sameName(type.value, "ClassU8"))
         return SampleType::Class;
-    throw ToolError(inf.at(type.line) + "Type = " + type.value + " is not a source type of ours (ElevS16LSB, ClassU8" +
-                    " or Multisource)");
+    throw ToolError(inf.at(type.line) + "Type = " + type.value +
+                    " is not a source type of ours (ElevS16LSB, ClassU8" + " or Multisource)");
 }
 
 SourceSpec readSource(const InfFile& inf, const InfSection& section, const fs::path& base, SampleType& type) {
@@ -122,7 +123,8 @@ DestinationSpec readDestination(const InfFile& inf, const fs::path& base) {
         d.east = r.number("EastLong");
         d.west = r.number("WestLong");
         if (!(d.north > d.south) || !(d.east > d.west))
-            throw ToolError(inf.at(section.line) + "[Destination] needs NorthLat above SouthLat and EastLong above WestLong");
+            throw ToolError(inf.at(section.line) +
+                            "[Destination] needs NorthLat above SouthLat and EastLong above WestLong");
     }
     return d;
 }

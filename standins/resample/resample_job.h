@@ -24,7 +24,7 @@ struct SourceSpec {
 };
 
 struct DestinationSpec {
-    std::optional<int> lod; // nothing: "Auto" or no LOD line
+    std::optional<int> lod;     // nothing: "Auto" or no LOD line
     std::filesystem::path file; // DestDir \ DestBaseFileName .tmf
     bool useSourceDimensions = true;
     double north = 0, south = 0, east = 0, west = 0; // when not using the source dimensions

@@ -32,19 +32,20 @@ const char* kTerrainInf = "[Destination]\r\n"
                           "\r\n";
 
 // The generator's landclass INF.
-const char* kLandclassInf = "[Source]\r\nType = Multisource\r\nNumberOfSources = 2\r\n\r\n"
-                            "[Source1]\r\nType=ClassU8\r\nSourceDir = \"c:\\Varnock\\terrain\\demo\"\r\n"
-                            "SourceFile = \"textures.raw\"\r\nLon =  39.41285\r\nLat =  10.44325\r\n"
-                            "NumOfCellsPerLine =  81\r\nNumOfLines =  81\r\nCellXdimensionDeg =  1.449753086419753E-02\r\n"
-                            "CellYdimensionDeg =  1.094444444444444E-02\r\nScaleinMeters = 1.0\r\n\r\n"
-                            "[Source2]\r\nType = ClassU8\r\nSourceDir = \"c:\\Varnock\\terrain\"\r\n"
-                            "SourceFile = \"transparent.raw\"\r\nLon = -180.0000\r\nLat = 90.000\r\n"
-                            "NumOfCellsPerLine= 100\r\nNumOfLines = 100\r\n"
-                            "CellXdimensionDeg = 3.636363636363636363636363636\r\n"
-                            "CellYdimensionDeg = 1.818181818181818181818181818\r\n\r\n"
-                            "[Destination]\r\nDestDir =\"c:\\Varnock\\terrain\\demo\"\r\nDestBaseFileName = \"textures\"\r\n"
-                            "UseSourceDimensions = 0\r\nNorthLat =  12.25\r\nSouthLat =  7.4375\r\n"
-                            "EastLong =  42.25\r\nWestLong =  35.25\r\n\r\n";
+const char* kLandclassInf =
+    "[Source]\r\nType = Multisource\r\nNumberOfSources = 2\r\n\r\n"
+    "[Source1]\r\nType=ClassU8\r\nSourceDir = \"c:\\Varnock\\terrain\\demo\"\r\n"
+    "SourceFile = \"textures.raw\"\r\nLon =  39.41285\r\nLat =  10.44325\r\n"
+    "NumOfCellsPerLine =  81\r\nNumOfLines =  81\r\nCellXdimensionDeg =  1.449753086419753E-02\r\n"
+    "CellYdimensionDeg =  1.094444444444444E-02\r\nScaleinMeters = 1.0\r\n\r\n"
+    "[Source2]\r\nType = ClassU8\r\nSourceDir = \"c:\\Varnock\\terrain\"\r\n"
+    "SourceFile = \"transparent.raw\"\r\nLon = -180.0000\r\nLat = 90.000\r\n"
+    "NumOfCellsPerLine= 100\r\nNumOfLines = 100\r\n"
+    "CellXdimensionDeg = 3.636363636363636363636363636\r\n"
+    "CellYdimensionDeg = 1.818181818181818181818181818\r\n\r\n"
+    "[Destination]\r\nDestDir =\"c:\\Varnock\\terrain\\demo\"\r\nDestBaseFileName = \"textures\"\r\n"
+    "UseSourceDimensions = 0\r\nNorthLat =  12.25\r\nSouthLat =  7.4375\r\n"
+    "EastLong =  42.25\r\nWestLong =  35.25\r\n\r\n";
 
 // The viewer's landclass INF for the grid LC4713.
 const char* kViewerInf = "[Destination]\n\tLOD = Auto\n\tDestDir = \"Scenery\"\n"
@@ -99,7 +100,8 @@ TEST_F(ResampleJobs, TheGeneratorsAndTheViewersInfFiles) {
     // LOD Auto for elevations: the coarsest level whose 256 steps are no wider than the source's.
     std::string autoLod = kTerrainInf;
     autoLod.replace(autoLod.find("LOD = 10"), 8, "LOD = Auto");
-    EXPECT_EQ(destinationLod(read(autoLod)), 10); // LOD 9 would step 9.2e-4 degrees, LOD 10 4.6e-4, the source 7.3e-4
+    EXPECT_EQ(destinationLod(read(autoLod)),
+              10); // LOD 9 would step 9.2e-4 degrees, LOD 10 4.6e-4, the source 7.3e-4
 }
 
 TEST_F(ResampleJobs, MissingOrBadKeysNameTheLine) {
@@ -111,10 +113,13 @@ TEST_F(ResampleJobs, MissingOrBadKeysNameTheLine) {
         {"NumOfLines =  1201\r\n", "", "t.inf:7: [Source] has no NumOfLines line"},
         {"Lat =  10.44325", "Lat = ten", "t.inf:11: Lat = ten is not a number"},
         {"Lat =  10.44325", "Lat = 10.4x", "t.inf:11: Lat = 10.4x is not a number"},
-        {"NumOfLines =  1201", "NumOfLines = 12.5", "t.inf:14: NumOfLines = 12.5 must be a whole number from 1 to 1048576"},
-        {"CellYdimensionDeg =  .00073875", "CellYdimensionDeg = 0", "t.inf:16: CellYdimensionDeg must be above 0"},
+        {"NumOfLines =  1201", "NumOfLines = 12.5",
+         "t.inf:14: NumOfLines = 12.5 must be a whole number from 1 to 1048576"},
+        {"CellYdimensionDeg =  .00073875", "CellYdimensionDeg = 0",
+         "t.inf:16: CellYdimensionDeg must be above 0"},
         {"LOD = 10", "LOD = 14", "t.inf:2: LOD = 14 must be a whole number from 0 to 13"},
-        {"Type = ElevS16LSB", "Type = ElevU16", "t.inf:8: Type = ElevU16 is not a source type of ours (ElevS16LSB, ClassU8 or Multisource)"},
+        {"Type = ElevS16LSB", "Type = ElevU16",
+         "t.inf:8: Type = ElevU16 is not a source type of ours (ElevS16LSB, ClassU8 or Multisource)"},
         {"SourceFile = \"terrain\"", "SourceFile = \"\"", "t.inf:10: SourceFile is empty"},
         {"UseSourceDimensions = 1", "UseSourceDimensions = 0", "t.inf:1: [Destination] has no NorthLat line"},
         {"[Destination]", "[Dest]", "t.inf:0: no [Destination] section"},

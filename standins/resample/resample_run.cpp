@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 fs::path runResample(const fs::path& infPath) {
     const std::vector<std::uint8_t> text = readFile(infPath);
-    const InfFile inf(infPath.string(), std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const InfFile inf(infPath.string(),
+                      std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     const ResampleJob job = readJob(inf, infPath.parent_path());
     std::vector<SourceGrid> sources;
     for (const SourceSpec& spec : job.sources)
@@ -37,7 +38,8 @@ fs::path runResample(const fs::path& infPath) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error)
-        throw ToolError(inf.at(0) + "cannot make the folder " + target.parent_path().string() + ": " + error.message());
+        throw ToolError(inf.at(0) + "cannot make the folder " + target.parent_path().string() + ": " +
+                        error.message());
     writeFileSafely(target, encodeTmfFile(out));
     return target;
 }

@@ -75,13 +75,17 @@ std::int16_t toSample(double metres) {
 }
 
 // A cell's border samples are also its neighbours': data there alone does not make a cell.
-bool inside(int i, int j) { return i > 0 && i < kSteps && j > 0 && j < kSteps; }
+bool inside(int i, int j) {
+    return i > 0 && i < kSteps && j > 0 && j < kSteps;
+}
 
 // Fills one cell's elevations; false when no sample but border ones lies inside any source.
-bool elevationCell(const CellArea& area, const std::vector<SourceGrid>& sources, std::vector<std::uint8_t>& out) {
+bool elevationCell(const CellArea& area, const std::vector<SourceGrid>& sources,
+                   std::vector<std::uint8_t>& out) {
     std::vector<LinearAxis> columns, lines;
     for (const SourceGrid& g : sources) {
-        columns.push_back(linearAxis(g.columnOf(area.west), area.stepLon / g.spec().cellX, g.spec().cellsPerLine));
+        columns.push_back(
+            linearAxis(g.columnOf(area.west), area.stepLon / g.spec().cellX, g.spec().cellsPerLine));
         lines.push_back(linearAxis(g.lineOf(area.north), area.stepLat / g.spec().cellY, g.spec().lines));
     }
     bool any = false;
@@ -110,7 +114,8 @@ bool elevationCell(const CellArea& area, const std::vector<SourceGrid>& sources,
 bool classCell(const CellArea& area, const std::vector<SourceGrid>& sources, std::vector<std::uint8_t>& out) {
     std::vector<NearestAxis> columns, lines;
     for (const SourceGrid& g : sources) {
-        columns.push_back(nearestAxis(g.columnOf(area.west), area.stepLon / g.spec().cellX, g.spec().cellsPerLine));
+        columns.push_back(
+            nearestAxis(g.columnOf(area.west), area.stepLon / g.spec().cellX, g.spec().cellsPerLine));
         lines.push_back(nearestAxis(g.lineOf(area.north), area.stepLat / g.spec().cellY, g.spec().lines));
     }
     bool any = false;
@@ -154,7 +159,8 @@ Section resample(const ResampleJob& job, const std::vector<SourceGrid>& sources)
             area.east = std::max(area.east, g.east());
         }
     }
-    const Range columns = clampedRange(grid.columnAt(area.west), grid.lastColumnOf(area.east), grid.columns());
+    const Range columns =
+        clampedRange(grid.columnAt(area.west), grid.lastColumnOf(area.east), grid.columns());
     const Range rows = clampedRange(grid.rowAt(area.north), grid.lastRowOf(area.south), grid.rows());
 
     const SampleType type = job.type;
@@ -169,13 +175,15 @@ Section resample(const ResampleJob& job, const std::vector<SourceGrid>& sources)
     std::int64_t minColumn = columns.last, maxColumn = columns.first, minRow = rows.last, maxRow = rows.first;
     for (std::int64_t row = rows.first; row <= rows.last; ++row) {
         for (std::int64_t column = columns.first; column <= columns.last; ++column) {
-            const CellArea cell{grid.northOf(row), grid.westOf(column), grid.cellHeight() / kSteps, grid.cellWidth() / kSteps};
+            const CellArea cell{grid.northOf(row), grid.westOf(column), grid.cellHeight() / kSteps,
+                                grid.cellWidth() / kSteps};
             const bool any = type == SampleType::Elevation ? elevationCell(cell, sources, samples)
-                                                          : classCell(cell, sources, samples);
+                                                           : classCell(cell, sources, samples);
             if (!any)
                 continue;
             section.cells.push_back({static_cast<std::uint32_t>(column), static_cast<std::uint32_t>(row),
-                                     static_cast<std::uint32_t>(section.data.size()), static_cast<std::uint32_t>(samples.size())});
+                                     static_cast<std::uint32_t>(section.data.size()),
+                                     static_cast<std::uint32_t>(samples.size())});
             section.data.insert(section.data.end(), samples.begin(), samples.end());
             minColumn = std::min(minColumn, column);
             maxColumn = std::max(maxColumn, column);

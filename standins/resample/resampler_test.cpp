@@ -17,16 +17,19 @@ const LodGrid kLod10(10);
 constexpr std::uint32_t kColumn = 1877, kRow = 910;
 
 std::string elevationInf(const std::string& extra = "", int columns = 257, int lines = 129) {
-    return "[Destination]\nLOD = 10\nDestDir = \"out\"\nDestBaseFileName = \"terrain\"\nUseSourceDimensions = 1\n"
+    return "[Destination]\nLOD = 10\nDestDir = \"out\"\nDestBaseFileName = \"terrain\"\nUseSourceDimensions "
+           "= 1\n"
            "[Source]\nType = ElevS16LSB\nSourceDir = \".\"\nSourceFile = \"terrain\"\n"
-           "Lat = " + exact(kLod10.northOf(kRow)) + "\nLon = " + exact(kLod10.westOf(kColumn)) +
+           "Lat = " +
+           exact(kLod10.northOf(kRow)) + "\nLon = " + exact(kLod10.westOf(kColumn)) +
            "\nNumOfCellsPerLine = " + std::to_string(columns) + "\nNumOfLines = " + std::to_string(lines) +
            "\nCellXdimensionDeg = " + exact(kLod10.cellWidth() / 128) +
            "\nCellYdimensionDeg = " + exact(kLod10.cellHeight() / 128) + "\n" + extra;
 }
 
 int sampleAt(const Section& s, std::size_t cell, int i, int j) {
-    const std::size_t at = s.cells[cell].offset + (static_cast<std::size_t>(i) * kSamplesPerSide + j) * bytesPerSample(s.layout.type);
+    const std::size_t at = s.cells[cell].offset + (static_cast<std::size_t>(i) * kSamplesPerSide + j) *
+                                                      bytesPerSample(s.layout.type);
     if (s.layout.type == SampleType::Class)
         return s.data[at];
     return static_cast<std::int16_t>(s.data[at] | s.data[at + 1] << 8);
@@ -63,11 +66,12 @@ TEST(Resample, KnownHeightsLandOnTheSamplesOfEveryCellTheSourceSpans) {
 }
 
 // The viewer's LC grid form: 257 x 257 classes on the sample points of one LOD5 cell.
-std::string classSource(int n, const std::string& file, double lat, double lon, int columns, int lines, double step) {
+std::string classSource(int n, const std::string& file, double lat, double lon, int columns, int lines,
+                        double step) {
     return "[Source" + std::to_string(n) + "]\nType = ClassU8\nSourceDir = \".\"\nSourceFile = \"" + file +
-           "\"\nLat = " + exact(lat) + "\nLon = " + exact(lon) + "\nNumOfCellsPerLine = " + std::to_string(columns) +
-           "\nNumOfLines = " + std::to_string(lines) + "\nCellXdimensionDeg = " + exact(step * 120 / 90) +
-           "\nCellYdimensionDeg = " + exact(step) + "\n";
+           "\"\nLat = " + exact(lat) + "\nLon = " + exact(lon) +
+           "\nNumOfCellsPerLine = " + std::to_string(columns) + "\nNumOfLines = " + std::to_string(lines) +
+           "\nCellXdimensionDeg = " + exact(step * 120 / 90) + "\nCellYdimensionDeg = " + exact(step) + "\n";
 }
 
 TEST(Resample, ClassesTakeTheNearestSampleAndLaterSourcesWinWhereTheyHaveData) {
@@ -80,12 +84,13 @@ TEST(Resample, ClassesTakeTheNearestSampleAndLaterSourcesWinWhereTheyHaveData) {
     // A world of Transparent, as the generator's transparent.raw.
     folder.writeClasses("world.raw", 100, 100, [](int, int) { return 254; });
     const fs::path inf = folder.write(
-        "lc.inf", "[Source]\nType = Multisource\nNumberOfSources = 3\n" +
-                      classSource(1, "grid.raw", north, west, 257, 257, step) +
-                      classSource(2, "patch.raw", north - 100 * step, west + 50 * step * 120 / 90, 20, 10, 2 * step) +
-                      classSource(3, "world.raw", 90, -180, 100, 100, 1.818181818181818181818181818) +
-                      "[Destination]\nDestDir = \".\"\nDestBaseFileName = \"lc\"\nUseSourceDimensions = 0\n"
-                      "NorthLat = 56\nSouthLat = 48\nEastLong = 4\nWestLong = -8\n");
+        "lc.inf",
+        "[Source]\nType = Multisource\nNumberOfSources = 3\n" +
+            classSource(1, "grid.raw", north, west, 257, 257, step) +
+            classSource(2, "patch.raw", north - 100 * step, west + 50 * step * 120 / 90, 20, 10, 2 * step) +
+            classSource(3, "world.raw", 90, -180, 100, 100, 1.818181818181818181818181818) +
+            "[Destination]\nDestDir = \".\"\nDestBaseFileName = \"lc\"\nUseSourceDimensions = 0\n"
+            "NorthLat = 56\nSouthLat = 48\nEastLong = 4\nWestLong = -8\n");
     const Section s = *readTmfFile(runResample(inf)).landclass;
 
     // Of the 5 x 3 cells the area touches, only the one with classes is written.
@@ -114,13 +119,17 @@ TEST(Resample, BadSourcesGiveTheInfLineAndLeaveNoOutput) {
     };
     const std::string raw = (folder.path() / "terrain").string();
     const std::vector<Case> cases = {
-        {"missing", [] {}, inf.string() + ":9: " + raw + ": the source file cannot be read: No such file or directory"},
+        {"missing", [] {},
+         inf.string() + ":9: " + raw + ": the source file cannot be read: No such file or directory"},
         {"one byte short", [&] { folder.write("terrain", std::string(257 * 129 * 2 - 1, '\0')); },
          inf.string() + ":9: " + raw + " holds 66305 bytes, 66306 expected for 257 x 129 16-bit elevations"},
-        {"outside the world", [&] {
+        {"outside the world",
+         [&] {
              folder.writeElevations("terrain", 257, 129, [](int, int) { return 0; });
-             folder.write("terrain.inf", elevationInf("", 257, 129).replace(elevationInf().find("Lat = "), 6, "Lat = 1000"));
-         }, inf.string() + ":0: no source has data inside the destination area: nothing to write"},
+             folder.write("terrain.inf",
+                          elevationInf("", 257, 129).replace(elevationInf().find("Lat = "), 6, "Lat = 1000"));
+         },
+         inf.string() + ":0: no source has data inside the destination area: nothing to write"},
     };
     for (const Case& c : cases) {
         c.setUp();

@@ -10,7 +10,8 @@
 namespace tmf {
 
 SourceGrid SourceGrid::load(const SourceSpec& spec, SampleType type, const InfFile& inf) {
-    const std::uint64_t expected = static_cast<std::uint64_t>(spec.cellsPerLine) * spec.lines * bytesPerSample(type);
+    const std::uint64_t expected =
+        static_cast<std::uint64_t>(spec.cellsPerLine) * spec.lines * bytesPerSample(type);
     const std::string where = inf.at(spec.fileLine) + spec.file.string();
     // The size first, so a wrong description does not make us read a huge file for nothing.
     std::error_code error;
@@ -19,7 +20,8 @@ SourceGrid SourceGrid::load(const SourceSpec& spec, SampleType type, const InfFi
         throw ToolError(where + ": the source file cannot be read: " + error.message());
     if (size != expected)
         throw ToolError(where + " holds " + std::to_string(size) + " bytes, " + std::to_string(expected) +
-                        " expected for " + std::to_string(spec.cellsPerLine) + " x " + std::to_string(spec.lines) +
+                        " expected for " + std::to_string(spec.cellsPerLine) + " x " +
+                        std::to_string(spec.lines) +
                         (type == SampleType::Elevation ? " 16-bit elevations" : " class bytes"));
     std::vector<std::uint8_t> raw;
     try {
@@ -32,7 +34,8 @@ SourceGrid SourceGrid::load(const SourceSpec& spec, SampleType type, const InfFi
     return SourceGrid(spec, std::move(raw));
 }
 
-SourceGrid::SourceGrid(const SourceSpec& spec, std::vector<std::uint8_t> raw) : spec_(spec), raw_(std::move(raw)) {}
+SourceGrid::SourceGrid(const SourceSpec& spec, std::vector<std::uint8_t> raw)
+    : spec_(spec), raw_(std::move(raw)) {}
 
 double SourceGrid::elevation(int column, int line) const {
     const std::size_t at = (static_cast<std::size_t>(line) * spec_.cellsPerLine + column) * 2;

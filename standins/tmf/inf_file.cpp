@@ -68,7 +68,8 @@ InfFile::InfFile(std::string path, std::string_view text) : path_(std::move(path
             throw ToolError(at(number) + "a key before the first [Section]");
         const std::string key(trimmed(line.substr(0, equals)));
         if (sections_.back().find(key))
-            throw ToolError(at(number) + "the key " + key + " is given twice in [" + sections_.back().name + "]");
+            throw ToolError(at(number) + "the key " + key + " is given twice in [" + sections_.back().name +
+                            "]");
         sections_.back().entries.push_back({key, unquoted(trimmed(line.substr(equals + 1))), number});
     }
 }

@@ -27,11 +27,20 @@ std::int64_t lastOf(double cells) {
 } // namespace
 
 LodGrid::LodGrid(int lod)
-    : lod_(lod), width_(120.0 / static_cast<double>(1ll << lod)), height_(90.0 / static_cast<double>(1ll << lod)) {}
+    : lod_(lod), width_(120.0 / static_cast<double>(1ll << lod)),
+      height_(90.0 / static_cast<double>(1ll << lod)) {}
 
-std::int64_t LodGrid::columnAt(double longitude) const { return floorOf((longitude + 180.0) / width_); }
-std::int64_t LodGrid::rowAt(double latitude) const { return floorOf((90.0 - latitude) / height_); }
-std::int64_t LodGrid::lastColumnOf(double eastLongitude) const { return lastOf((eastLongitude + 180.0) / width_); }
-std::int64_t LodGrid::lastRowOf(double southLatitude) const { return lastOf((90.0 - southLatitude) / height_); }
+std::int64_t LodGrid::columnAt(double longitude) const {
+    return floorOf((longitude + 180.0) / width_);
+}
+std::int64_t LodGrid::rowAt(double latitude) const {
+    return floorOf((90.0 - latitude) / height_);
+}
+std::int64_t LodGrid::lastColumnOf(double eastLongitude) const {
+    return lastOf((eastLongitude + 180.0) / width_);
+}
+std::int64_t LodGrid::lastRowOf(double southLatitude) const {
+    return lastOf((90.0 - southLatitude) / height_);
+}
 
 } // namespace tmf

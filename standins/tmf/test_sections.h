@@ -12,7 +12,8 @@ namespace tmf::test {
 
 // A section of the given kind whose cell (column, row) holds value(column, row, i, j) at sample
 // row i, column j; the layout spans exactly the cells given.
-inline Section makeSection(SampleType type, int lod, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& cells,
+inline Section makeSection(SampleType type, int lod,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& cells,
                            const std::function<int(std::uint32_t, std::uint32_t, int, int)>& value) {
     Section s;
     s.layout.type = type;
@@ -44,7 +45,8 @@ inline Section makeSection(SampleType type, int lod, const std::vector<std::pair
 // The index part of an encoded section: what the viewer hands to TMFScanIndex.
 inline std::vector<std::uint8_t> indexOf(const std::vector<std::uint8_t>& encoded) {
     const auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(encoded[at] | encoded[at + 1] << 8 | encoded[at + 2] << 16 | encoded[at + 3] << 24);
+        return static_cast<std::uint32_t>(encoded[at] | encoded[at + 1] << 8 | encoded[at + 2] << 16 |
+                                          encoded[at + 3] << 24);
     };
     const std::size_t fields = u32(0) == kElevationHeaderSize ? 0x20 : 0x18;
     const std::uint32_t size = u32(fields), offset = u32(fields + 4);

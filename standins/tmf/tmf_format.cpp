@@ -20,7 +20,9 @@ std::uint32_t headerSize(SampleType type) {
 }
 
 // Where the three block fields lie in the header of each kind.
-std::size_t blockFields(SampleType type) { return type == SampleType::Elevation ? 0x20 : 0x18; }
+std::size_t blockFields(SampleType type) {
+    return type == SampleType::Elevation ? 0x20 : 0x18;
+}
 
 void putLayout(ByteSink& out, const Layout& layout) {
     out.u8(static_cast<std::uint8_t>(layout.type));
@@ -46,17 +48,28 @@ std::optional<Layout> readLayout(const ByteSource& in, std::size_t at) {
     if (*type > 1 || *lod > static_cast<std::uint32_t>(kMaxLod) || *samples != kSamplesPerSide)
         return std::nullopt;
     const LodGrid grid(static_cast<int>(*lod));
-    if (*across == 0 || *down == 0 || *column + static_cast<std::uint64_t>(*across) > static_cast<std::uint64_t>(grid.columns()) ||
+    if (*across == 0 || *down == 0 ||
+        *column + static_cast<std::uint64_t>(*across) > static_cast<std::uint64_t>(grid.columns()) ||
         *row + static_cast<std::uint64_t>(*down) > static_cast<std::uint64_t>(grid.rows()))
         return std::nullopt;
-    return Layout{static_cast<SampleType>(*type), static_cast<int>(*lod), kSamplesPerSide, *column, *row, *across, *down};
+    return Layout{static_cast<SampleType>(*type),
+                  static_cast<int>(*lod),
+                  kSamplesPerSide,
+                  *column,
+                  *row,
+                  *across,
+                  *down};
 }
 
-std::uint64_t key(std::uint32_t column, std::uint32_t row) { return (static_cast<std::uint64_t>(row) << 32) | column; }
+std::uint64_t key(std::uint32_t column, std::uint32_t row) {
+    return (static_cast<std::uint64_t>(row) << 32) | column;
+}
 
 } // namespace
 
-std::size_t bytesPerSample(SampleType type) { return type == SampleType::Elevation ? 2 : 1; }
+std::size_t bytesPerSample(SampleType type) {
+    return type == SampleType::Elevation ? 2 : 1;
+}
 
 std::size_t cellBytes(SampleType type) {
     return static_cast<std::size_t>(kSamplesPerSide) * kSamplesPerSide * bytesPerSample(type);
@@ -88,7 +101,8 @@ std::optional<ScannedIndex> scanIndex(std::span<const std::uint8_t> index) {
 std::vector<std::uint8_t> encodeSection(const Section& section) {
     const SampleType type = section.layout.type;
     const std::uint32_t head = headerSize(type);
-    const auto indexSize = static_cast<std::uint32_t>(kIndexHeadSize + kDescriptorSize + section.cells.size() * kEntrySize);
+    const auto indexSize =
+        static_cast<std::uint32_t>(kIndexHeadSize + kDescriptorSize + section.cells.size() * kEntrySize);
     const auto dataSize = static_cast<std::uint32_t>(section.cells.size() * cellBytes(type));
 
     ByteSink out;
@@ -134,7 +148,8 @@ Section decodeSection(std::span<const std::uint8_t> bytes, SampleType expected, 
         throw fail("the header's layout is not one of this format");
     if (*indexSize < kIndexHeadSize + kDescriptorSize)
         throw fail("the index block is too small");
-    const auto index = in.span(static_cast<std::uint64_t>(*indexOffset) + kIndexHeadSize, *indexSize - kIndexHeadSize);
+    const auto index =
+        in.span(static_cast<std::uint64_t>(*indexOffset) + kIndexHeadSize, *indexSize - kIndexHeadSize);
     if (!index)
         throw fail("the index block runs past the end of the file");
     const auto scanned = scanIndex(*index);

@@ -10,8 +10,9 @@ namespace tmf::test {
 namespace {
 
 Section twoCells() {
-    return makeSection(SampleType::Elevation, 10, {{2500, 300}, {2502, 301}},
-                       [](std::uint32_t c, std::uint32_t, int i, int j) { return static_cast<int>(c) - 2600 + i * 3 - j; });
+    return makeSection(
+        SampleType::Elevation, 10, {{2500, 300}, {2502, 301}},
+        [](std::uint32_t c, std::uint32_t, int i, int j) { return static_cast<int>(c) - 2600 + i * 3 - j; });
 }
 
 TEST(TmfFormat, SectionRoundTripsAndItsIndexScansToTheSameCells) {
@@ -38,7 +39,8 @@ TEST(TmfFormat, SectionRoundTripsAndItsIndexScansToTheSameCells) {
     EXPECT_EQ(u32(0x24), 44);
     EXPECT_EQ(u32(0x28), 44 + 72);
 
-    const Section classes = makeSection(SampleType::Class, 5, {{47, 13}}, [](auto, auto, int i, int) { return i; });
+    const Section classes =
+        makeSection(SampleType::Class, 5, {{47, 13}}, [](auto, auto, int i, int) { return i; });
     const std::vector<std::uint8_t> classBytes = encodeSection(classes);
     EXPECT_EQ(classBytes.size(), 36u + 16 + 24 + 16 + 66049);
     EXPECT_EQ(decodeSection(classBytes, SampleType::Class, "t").data, classes.data);
@@ -47,7 +49,8 @@ TEST(TmfFormat, SectionRoundTripsAndItsIndexScansToTheSameCells) {
 TEST(TmfFormat, ScanKeepsOnlyUsableEntriesAndNeverReadsPastTheIndex) {
     struct Case {
         const char* what;
-        std::vector<std::pair<std::size_t, std::uint32_t>> fields; // of the second entry: 0 column, 4 row, 8 offset, 12 size
+        std::vector<std::pair<std::size_t, std::uint32_t>>
+            fields; // of the second entry: 0 column, 4 row, 8 offset, 12 size
     };
     const std::vector<Case> cases = {
         {"column outside the layout", {{0, 2503}}},
@@ -76,9 +79,9 @@ TEST(TmfFormat, ScanKeepsOnlyUsableEntriesAndNeverReadsPastTheIndex) {
         {0, 257u << 16 | 10 << 8 | 2}, // sample type 2
         {0, 257u << 16 | 14 << 8},     // LOD 14
         {0, 256u << 16 | 10 << 8},     // 256 samples a side
-        {12, 0},                      // no cells across
-        {4, 3 * 1024 - 2},            // three cells across from the grid's last column but one
-        {16, 1025},                   // more rows than LOD 10 has
+        {12, 0},                       // no cells across
+        {4, 3 * 1024 - 2},             // three cells across from the grid's last column but one
+        {16, 1025},                    // more rows than LOD 10 has
     };
     for (const auto& [at, value] : unusable) {
         std::vector<std::uint8_t> damaged = index;
@@ -99,9 +102,12 @@ TEST(TmfFormat, DamagedSectionsAndFilesAreRefusedWithTheReason) {
     const std::vector<Case> cases = {
         {"header size", [](auto& b) { put32(b, 0, 36); }, "the header size is not 44"},
         {"truncated data", [](auto& b) { b.pop_back(); }, "the data cells run past the end of the file"},
-        {"index past the end", [](auto& b) { put32(b, 0x24, 0x7FFFFFFF); }, "the index block runs past the end of the file"},
-        {"header and index disagree", [](auto& b) { put32(b, 0x10, 4); }, "the index does not describe the same cells as the header"},
-        {"a broken entry", [](auto& b) { put32(b, 44 + 16 + 24 + 16 + 12, 5); }, "the index holds 1 usable cells of 2 listed"},
+        {"index past the end", [](auto& b) { put32(b, 0x24, 0x7FFFFFFF); },
+         "the index block runs past the end of the file"},
+        {"header and index disagree", [](auto& b) { put32(b, 0x10, 4); },
+         "the index does not describe the same cells as the header"},
+        {"a broken entry", [](auto& b) { put32(b, 44 + 16 + 24 + 16 + 12, 5); },
+         "the index holds 1 usable cells of 2 listed"},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = good;

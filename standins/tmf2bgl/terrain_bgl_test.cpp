@@ -12,7 +12,8 @@ std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 TEST(TerrainBgl, HeadersPointToTheSectionsAsTheyWereWritten) {
     TmfFile file;
-    file.elevation = makeSection(SampleType::Elevation, 10, {{1877, 910}, {1878, 911}}, [](auto, auto, int i, int) { return i; });
+    file.elevation = makeSection(SampleType::Elevation, 10, {{1877, 910}, {1878, 911}},
+                                 [](auto, auto, int i, int) { return i; });
     file.landclass = makeSection(SampleType::Class, 5, {{58, 28}}, [](auto, auto, int, int j) { return j; });
     const std::vector<std::uint8_t> bgl = terrainBgl(file);
 
@@ -20,8 +21,8 @@ TEST(TerrainBgl, HeadersPointToTheSectionsAsTheyWereWritten) {
     EXPECT_EQ(u32(bgl, 0x36), 0xA8u);
     EXPECT_EQ(u32(bgl, 0x76), 0x87654321u);
     // Bounds of all cells: the LOD5 cell (58, 28) holds the two LOD10 cells.
-    EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x02)), 1250218); // 11.25 N x 111130.5, rounded
-    EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x06)), 937664);  // 8.4375 N
+    EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x02)), 1250218);   // 11.25 N x 111130.5, rounded
+    EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x06)), 937664);    // 8.4375 N
     EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x0A)), 492131681); // 41.25 E x 11930465, rounded
     EXPECT_EQ(static_cast<std::int32_t>(u32(bgl, 0x0E)), 447392438); // 37.5 E
 

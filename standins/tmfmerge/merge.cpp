@@ -8,7 +8,8 @@ namespace {
 
 void requireOneKind(const NamedTmf& input) {
     if (input.file.elevation && input.file.landclass)
-        throw ToolError(input.path + ": holds both an elevation and a class section; merge takes one of each file");
+        throw ToolError(input.path +
+                        ": holds both an elevation and a class section; merge takes one of each file");
 }
 
 } // namespace

@@ -8,7 +8,9 @@ namespace tmf::test {
 namespace {
 
 TmfFile elevationFile() {
-    return {makeSection(SampleType::Elevation, 10, {{1877, 910}}, [](auto, auto, int i, int j) { return i - j; }), {}};
+    return {
+        makeSection(SampleType::Elevation, 10, {{1877, 910}}, [](auto, auto, int i, int j) { return i - j; }),
+        {}};
 }
 
 TmfFile classFile() {
@@ -42,7 +44,8 @@ TEST(TmfMerge, RefusesInputsThatWouldLoseASection) {
     try {
         mergeTmf(cases[0].first, cases[0].second);
     } catch (const ToolError& e) {
-        EXPECT_STREQ(e.what(), "a.tmf and b.tmf: both hold an elevation section; merge needs one elevation and one class section");
+        EXPECT_STREQ(e.what(), "a.tmf and b.tmf: both hold an elevation section; merge needs one elevation "
+                               "and one class section");
     }
 }
 

@@ -38,16 +38,22 @@ void RenderContext::scan(std::span<const std::uint8_t> index) {
         byPosition_.emplace(key(index_->cells[i].column, index_->cells[i].row), static_cast<int>(i));
 }
 
-double RenderContext::north() const { return index_ ? LodGrid(lod()).northOf(index_->layout.firstRow) : 0.0; }
-double RenderContext::west() const { return index_ ? LodGrid(lod()).westOf(index_->layout.firstColumn) : 0.0; }
+double RenderContext::north() const {
+    return index_ ? LodGrid(lod()).northOf(index_->layout.firstRow) : 0.0;
+}
+double RenderContext::west() const {
+    return index_ ? LodGrid(lod()).westOf(index_->layout.firstColumn) : 0.0;
+}
 
 double RenderContext::south() const {
-    return index_ ? LodGrid(lod()).northOf(static_cast<std::int64_t>(index_->layout.firstRow) + index_->layout.cellsDown)
+    return index_ ? LodGrid(lod()).northOf(static_cast<std::int64_t>(index_->layout.firstRow) +
+                                           index_->layout.cellsDown)
                   : 0.0;
 }
 
 double RenderContext::east() const {
-    return index_ ? LodGrid(lod()).westOf(static_cast<std::int64_t>(index_->layout.firstColumn) + index_->layout.cellsAcross)
+    return index_ ? LodGrid(lod()).westOf(static_cast<std::int64_t>(index_->layout.firstColumn) +
+                                          index_->layout.cellsAcross)
                   : 0.0;
 }
 
@@ -68,9 +74,12 @@ int RenderContext::hitTest(double north, double west) const {
     return cell ? static_cast<int>(cell - index_->cells.data()) + 1 : 0;
 }
 
-void RenderContext::setSampleSpacing(int metres) { spacing_ = std::max(metres, 1); }
+void RenderContext::setSampleSpacing(int metres) {
+    spacing_ = std::max(metres, 1);
+}
 
-void* RenderContext::render(const std::uint8_t* data, double north, double west, int classFlag, int shadingFlag) const {
+void* RenderContext::render(const std::uint8_t* data, double north, double west, int classFlag,
+                            int shadingFlag) const {
     const CellEntry* cell = cellAt(north, west);
     if (!cell || !data)
         return nullptr;
@@ -93,7 +102,8 @@ void* RenderContext::render(const std::uint8_t* data, double north, double west,
         return block;
     }
     // Unless the caller set one, the true distance between samples along a meridian.
-    const double spacing = spacing_.value_or(LodGrid(lod()).cellHeight() / (kSamplesPerSide - 1) * kMetresPerDegree);
+    const double spacing =
+        spacing_.value_or(LodGrid(lod()).cellHeight() / (kSamplesPerSide - 1) * kMetresPerDegree);
     shadeCell(heights, spacing, std::span(block, kSamples));
     return block;
 }

@@ -16,8 +16,7 @@ std::unordered_map<void*, std::unique_ptr<RenderContext>> g_contexts;
 RenderContext* g_current = nullptr;
 
 // Runs a query on the current context; 0 (or nothing) without one, or when memory runs out.
-template <typename T, typename F>
-T onCurrent(T none, F query) {
+template <typename T, typename F> T onCurrent(T none, F query) {
     if (!g_current)
         return none;
     try {
@@ -66,17 +65,39 @@ void TMFScanIndex(const std::uint8_t* index, std::int32_t size) {
     });
 }
 
-std::int32_t TMFTotalCells() { return onCurrent(0, [](RenderContext& c) { return c.totalCells(); }); }
-std::int32_t TMFCellsX() { return onCurrent(0, [](RenderContext& c) { return c.cellsAcross(); }); }
-std::int32_t TMFCellsY() { return onCurrent(0, [](RenderContext& c) { return c.cellsDown(); }); }
-std::int32_t TMFDataSize() { return onCurrent(0, [](RenderContext& c) { return c.dataSize(); }); }
-double TMFMinLat() { return onCurrent(0.0, [](RenderContext& c) { return c.north(); }); }
-double TMFMaxLat() { return onCurrent(0.0, [](RenderContext& c) { return c.south(); }); }
-double TMFMinLong() { return onCurrent(0.0, [](RenderContext& c) { return c.west(); }); }
-double TMFMaxLong() { return onCurrent(0.0, [](RenderContext& c) { return c.east(); }); }
-std::int32_t TMFLOD() { return onCurrent(0, [](RenderContext& c) { return c.lod(); }); }
-std::int32_t TMFPWidth() { return onCurrent(0, [](RenderContext& c) { return c.samplesPerSide(); }); }
-std::int32_t TMFPHeight() { return onCurrent(0, [](RenderContext& c) { return c.samplesPerSide(); }); }
+std::int32_t TMFTotalCells() {
+    return onCurrent(0, [](RenderContext& c) { return c.totalCells(); });
+}
+std::int32_t TMFCellsX() {
+    return onCurrent(0, [](RenderContext& c) { return c.cellsAcross(); });
+}
+std::int32_t TMFCellsY() {
+    return onCurrent(0, [](RenderContext& c) { return c.cellsDown(); });
+}
+std::int32_t TMFDataSize() {
+    return onCurrent(0, [](RenderContext& c) { return c.dataSize(); });
+}
+double TMFMinLat() {
+    return onCurrent(0.0, [](RenderContext& c) { return c.north(); });
+}
+double TMFMaxLat() {
+    return onCurrent(0.0, [](RenderContext& c) { return c.south(); });
+}
+double TMFMinLong() {
+    return onCurrent(0.0, [](RenderContext& c) { return c.west(); });
+}
+double TMFMaxLong() {
+    return onCurrent(0.0, [](RenderContext& c) { return c.east(); });
+}
+std::int32_t TMFLOD() {
+    return onCurrent(0, [](RenderContext& c) { return c.lod(); });
+}
+std::int32_t TMFPWidth() {
+    return onCurrent(0, [](RenderContext& c) { return c.samplesPerSide(); });
+}
+std::int32_t TMFPHeight() {
+    return onCurrent(0, [](RenderContext& c) { return c.samplesPerSide(); });
+}
 
 std::int32_t TMFHitTest(double northLat, double westLong, double, double) {
     return onCurrent(0, [&](RenderContext& c) { return c.hitTest(northLat, westLong); });
@@ -89,8 +110,8 @@ void TMFSetDY(std::int32_t dy) {
     });
 }
 
-void* TMFRender(const std::uint8_t* data, const std::uint8_t*, double northLat, double westLong, double, double,
-                std::int32_t classFlag, std::int32_t shadingFlag, std::int32_t, std::int32_t) {
+void* TMFRender(const std::uint8_t* data, const std::uint8_t*, double northLat, double westLong, double,
+                double, std::int32_t classFlag, std::int32_t shadingFlag, std::int32_t, std::int32_t) {
     return onCurrent(static_cast<void*>(nullptr), [&](RenderContext& c) {
         return c.render(data, northLat, westLong, classFlag, shadingFlag);
     });

@@ -27,7 +27,7 @@ TMF_EXPORT std::int32_t TMFPWidth();
 TMF_EXPORT std::int32_t TMFPHeight();
 TMF_EXPORT std::int32_t TMFHitTest(double northLat, double westLong, double southLat, double eastLong);
 TMF_EXPORT void TMFSetDY(std::int32_t dy);
-TMF_EXPORT void* TMFRender(const std::uint8_t* data, const std::uint8_t* index, double northLat, double westLong,
-                           double southLat, double eastLong, std::int32_t classFlag, std::int32_t shadingFlag,
-                           std::int32_t reserved1, std::int32_t reserved2);
+TMF_EXPORT void* TMFRender(const std::uint8_t* data, const std::uint8_t* index, double northLat,
+                           double westLong, double southLat, double eastLong, std::int32_t classFlag,
+                           std::int32_t shadingFlag, std::int32_t reserved1, std::int32_t reserved2);
 }

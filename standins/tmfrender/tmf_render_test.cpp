@@ -38,8 +38,8 @@ public:
     Block render(std::int64_t column, std::int64_t row, int classFlag, int shadingFlag, int lod = 10) const {
         use();
         const LodGrid grid(lod);
-        return Block(TMFRender(data_.data(), index_.data(), grid.northOf(row), grid.westOf(column), grid.northOf(row),
-                               grid.westOf(column), classFlag, shadingFlag, 0, 0));
+        return Block(TMFRender(data_.data(), index_.data(), grid.northOf(row), grid.westOf(column),
+                               grid.northOf(row), grid.westOf(column), classFlag, shadingFlag, 0, 0));
     }
 
 private:
@@ -49,13 +49,15 @@ private:
 };
 
 Section heights(const std::function<int(std::uint32_t, int, int)>& value) {
-    return makeSection(SampleType::Elevation, 10, {{1877, 910}, {1879, 911}},
-                       [&](std::uint32_t column, std::uint32_t, int i, int j) { return value(column, i, j); });
+    return makeSection(
+        SampleType::Elevation, 10, {{1877, 910}, {1879, 911}},
+        [&](std::uint32_t column, std::uint32_t, int i, int j) { return value(column, i, j); });
 }
 
 TEST(TmfRender, ContextsAnswerForTheirOwnSection) {
     const LoadedSection elevation(heights([](std::uint32_t, int i, int j) { return i + j; }));
-    const LoadedSection classes(makeSection(SampleType::Class, 5, {{47, 13}}, [](auto, auto, int, int) { return 5; }));
+    const LoadedSection classes(
+        makeSection(SampleType::Class, 5, {{47, 13}}, [](auto, auto, int, int) { return 5; }));
 
     elevation.use();
     EXPECT_EQ(TMFTotalCells(), 2);
@@ -120,7 +122,8 @@ TEST(TmfRender, HitTestsNameTheCellHoldingTheNorthWestCorner) {
 }
 
 TEST(TmfRender, RequestsReturnTheCellsSamplesForTheCallerToFree) {
-    const LoadedSection elevation(heights([](std::uint32_t column, int i, int j) { return (column == 1877 ? -300 : 900) + i * 7 - j; }));
+    const LoadedSection elevation(heights(
+        [](std::uint32_t column, int i, int j) { return (column == 1877 ? -300 : 900) + i * 7 - j; }));
     const Block first = elevation.render(1877, 910, 0, 0);
     const Block second = elevation.render(1879, 911, 0, 0);
     ASSERT_TRUE(first && second);
@@ -136,7 +139,8 @@ TEST(TmfRender, RequestsReturnTheCellsSamplesForTheCallerToFree) {
     EXPECT_EQ(elevation.render(1877, 910, 0, 2), nullptr);
     EXPECT_EQ(elevation.render(1877, 910, 1, 1), nullptr);
 
-    const LoadedSection classes(makeSection(SampleType::Class, 5, {{47, 13}}, [](auto, auto, int i, int j) { return (i * 3 + j) % 256; }));
+    const LoadedSection classes(makeSection(SampleType::Class, 5, {{47, 13}},
+                                            [](auto, auto, int i, int j) { return (i * 3 + j) % 256; }));
     const Block lc = classes.render(47, 13, 1, 0, 5);
     ASSERT_TRUE(lc);
     EXPECT_EQ(static_cast<const std::uint8_t*>(lc.get())[2 * 257 + 1], 7);
@@ -206,8 +210,10 @@ TEST(TmfRender, DamagedIndexesNeverLeadOutsideTheData) {
         std::vector<std::uint8_t> data(static_cast<std::size_t>(TMFDataSize()), 0);
         for (std::int64_t column : {1877, 1879}) {
             for (std::int64_t row : {910, 911}) {
-                std::free(TMFRender(data.data(), damaged.data(), kLod10.northOf(row), kLod10.westOf(column), 0, 0, 0, 0, 0, 0));
-                std::free(TMFRender(data.data(), damaged.data(), kLod10.northOf(row), kLod10.westOf(column), 0, 0, 0, 1, 0, 0));
+                std::free(TMFRender(data.data(), damaged.data(), kLod10.northOf(row), kLod10.westOf(column),
+                                    0, 0, 0, 0, 0, 0));
+                std::free(TMFRender(data.data(), damaged.data(), kLod10.northOf(row), kLod10.westOf(column),
+                                    0, 0, 0, 1, 0, 0));
             }
         }
         TMFDeleteContext(context);
