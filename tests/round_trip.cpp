@@ -39,17 +39,25 @@ std::vector<int> polygonCounts(const tarnbrook::TerrainSection& section, bool vt
 
 } // namespace
 
-ProgramRun runBglc(const std::string& source) {
+ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args) {
     const char* build = std::getenv("VT_BUILD_DIR");
     if (!build)
         return {-1, "VT_BUILD_DIR is not set: run the test through ctest"};
-    const std::string program = std::string(build) + "/standins/bglc/bglc.exe";
-    const std::string errorsPath = source + ".stderr";
+    const std::string program = std::string(build) + "/" + name;
+    char errors[] = "/tmp/program-stderr-XXXXXX";
+    const int fd = mkstemp(errors);
+    if (fd < 0)
+        return {-1, "cannot make a file for the standard error"};
+    ::close(fd);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(source.c_str()), nullptr};
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors, O_WRONLY | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
     ProgramRun run;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -60,10 +68,12 @@ ProgramRun runBglc(const std::string& source) {
         run.errors = "cannot start " + program + "\n";
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.errors += readText(errorsPath);
-    std::filesystem::remove(errorsPath);
+    run.errors += readText(errors);
+    std::filesystem::remove(errors);
     return run;
 }
+
+ProgramRun runBglc(const std::string& source) { return runProgram("standins/bglc/bglc.exe", {source}); }
 
 SectionBytes sectionBytes(const tarnbrook::TerrainSection& section) {
     SectionBytes bytes;

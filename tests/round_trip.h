@@ -17,7 +17,12 @@ struct ProgramRun {
     std::string errors;
 };
 
-// bglc.exe from the build tree named by VT_BUILD_DIR, started with an argument list.
+// A program of the build tree named by VT_BUILD_DIR (a path below it, such as
+// "standins/bglc/bglc.exe"), started with an argument list, never through a shell; its standard
+// error is kept.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
+
+// bglc.exe from the build tree.
 ProgramRun runBglc(const std::string& source);
 
 // What the reader kept of one LWM or VTP section, compared byte for byte between passes.

@@ -111,6 +111,21 @@ TEST(MainFrame, FirstRunDefaultsAndTheOneTimeTerrainLibraryMessage) {
     EXPECT_EQ(h.prompts.entries.size(), 1u);
 }
 
+// The build puts our libTMFRender.so beside the program, where the window looks first.
+TEST(MainFrame, TerrainLibraryBesideTheProgramEnablesTheTerrainControls) {
+    FrameHarness h;
+    h.frame = std::make_unique<CMainFrame>(h.doc, FrameSetup{&h.settings, &h.prompts, QString()});
+    EXPECT_TRUE(h.prompts.texts().empty());
+    EXPECT_NE(h.doc.tmfRender(), nullptr);
+    ASSERT_TRUE(box(*h.frame, "drawTerrain")->isEnabled());
+    // Ticking "Draw Terrain" opens the terrain type and shading to the user.
+    box(*h.frame, "drawTerrain")->click();
+    for (const char* name : {"lightSource", "blend"})
+        EXPECT_TRUE(box(*h.frame, name)->isEnabled()) << name;
+    EXPECT_TRUE(h.frame->controls().findChild<QComboBox*>("terrainType")->isEnabled());
+    h.close();
+}
+
 TEST(MainFrame, StoredConfigurationIsShownAndGridlinesRuleTheLod13Box) {
     FrameHarness h;
     h.settings.setValue("Config/DrawLWM", 0);
