@@ -14,6 +14,10 @@ namespace {
 constexpr int kPaletteGroups = 257;
 constexpr int kVariables = 11;
 
+std::size_t entries(int capacity) {
+    return static_cast<std::size_t>(capacity) + 1;
+}
+
 template <typename T> void put(ByteWriter& out, T v) {
     if constexpr (sizeof(T) == 1)
         out.u8(static_cast<std::uint8_t>(v));
@@ -23,23 +27,17 @@ template <typename T> void put(ByteWriter& out, T v) {
         out.i32(static_cast<std::int32_t>(v));
 }
 
-template <typename T> bool get(ByteReader& in, T& v) {
-    if constexpr (sizeof(T) == 1) {
-        std::uint8_t x = 0;
-        const bool ok = in.u8(x);
-        v = static_cast<T>(x);
-        return ok;
-    } else if constexpr (sizeof(T) == 2) {
-        std::int16_t x = 0;
-        const bool ok = in.i16(x);
-        v = static_cast<T>(x);
-        return ok;
-    } else {
-        std::int32_t x = 0;
-        const bool ok = in.i32(x);
-        v = static_cast<T>(x);
-        return ok;
-    }
+// Little-endian element k of checked bytes.
+template <typename T> T element(std::string_view bytes, std::size_t k) {
+    std::uint32_t v = 0;
+    for (std::size_t b = 0; b < sizeof(T); ++b)
+        v |= std::uint32_t{static_cast<unsigned char>(bytes[k * sizeof(T) + b])} << (8 * b);
+    if constexpr (sizeof(T) == 1)
+        return static_cast<T>(v);
+    else if constexpr (sizeof(T) == 2)
+        return static_cast<T>(static_cast<std::uint16_t>(v));
+    else
+        return static_cast<T>(v);
 }
 
 template <typename T> std::string encodeFixed(const std::vector<T>& array) {
@@ -51,13 +49,13 @@ template <typename T> std::string encodeFixed(const std::vector<T>& array) {
 }
 
 // A fixed-width file holds exactly one element per index of the store.
-template <typename T> bool decodeFixed(std::string_view bytes, std::vector<T>& array) {
-    if (bytes.size() != array.size() * sizeof(T))
-        return false;
-    ByteReader in(bytes);
-    for (T& v : array)
-        get(in, v); // the length was checked, so every read finds its bytes
-    return true;
+template <typename T> bool checkFixed(std::string_view bytes, int capacity) {
+    return bytes.size() == entries(capacity) * sizeof(T);
+}
+
+template <typename T> void decodeFixed(std::string_view bytes, std::vector<T>& array) {
+    for (std::size_t k = 0; k < array.size(); ++k)
+        array[k] = element<T>(bytes, k);
 }
 
 std::string encodeOptional(const std::vector<std::optional<double>>& array) {
@@ -68,6 +66,7 @@ std::string encodeOptional(const std::vector<std::optional<double>>& array) {
     return out.take();
 }
 
+// An optional number: empty or a number of any width; a text or an unknown type is no number.
 std::optional<std::optional<double>> readOptionalNumber(ByteReader& in) {
     const auto v = readTagged(in);
     if (!v || v->type == TaggedType::Text)
@@ -77,15 +76,19 @@ std::optional<std::optional<double>> readOptionalNumber(ByteReader& in) {
     return std::optional<double>{v->number};
 }
 
-bool decodeOptional(std::string_view bytes, std::vector<std::optional<double>>& array) {
+// Exactly `count` optional numbers and nothing after them.
+bool checkOptionals(std::string_view bytes, std::size_t count) {
     ByteReader in(bytes);
-    for (auto& v : array) {
-        const auto read = readOptionalNumber(in);
-        if (!read)
+    for (std::size_t k = 0; k < count; ++k)
+        if (!readOptionalNumber(in))
             return false;
-        v = *read;
-    }
     return in.atEnd();
+}
+
+template <typename Out> void decodeOptionals(std::string_view bytes, Out& out) {
+    ByteReader in(bytes);
+    for (auto& v : out)
+        v = *readOptionalNumber(in);
 }
 
 std::string encodePalette(const MapPointStore& store) {
@@ -102,19 +105,14 @@ std::string encodePalette(const MapPointStore& store) {
     return out.take();
 }
 
-bool decodePalette(std::string_view bytes, MapPointStore& into) {
-    if (bytes.size() != kPaletteGroups * 4)
-        return false;
-    ByteReader in(bytes);
-    std::uint8_t unused = 0;
-    // The length was checked, so every read below finds its byte.
-    for (PaletteEntry& p : into.palette) {
-        in.u8(p.red);
-        in.u8(p.green);
-        in.u8(p.blue);
-        in.u8(unused);
-    }
-    return true;
+bool checkPalette(std::string_view bytes, int) {
+    return bytes.size() == kPaletteGroups * 4;
+}
+
+void decodePalette(std::string_view bytes, MapPointStore& into) {
+    for (std::size_t k = 0; k < into.palette.size(); ++k)
+        into.palette[k] = {element<std::uint8_t>(bytes, 4 * k), element<std::uint8_t>(bytes, 4 * k + 1),
+                           element<std::uint8_t>(bytes, 4 * k + 2)};
 }
 
 std::string encodeCellList(const MapPointStore& store) {
@@ -124,21 +122,18 @@ std::string encodeCellList(const MapPointStore& store) {
     return out.take();
 }
 
+bool checkCellList(std::string_view bytes, int) {
+    return checkOptionals(bytes, Lod8CellList::kEntries);
+}
+
 // The entries go in with no count; the variables, read last, give it.
-bool decodeCellList(std::string_view bytes, MapPointStore& into) {
-    ByteReader in(bytes);
-    std::vector<double> entries;
-    entries.reserve(Lod8CellList::kEntries);
-    for (int k = 0; k < Lod8CellList::kEntries; ++k) {
-        const auto v = readOptionalNumber(in);
-        if (!v)
-            return false;
-        entries.push_back(v->value_or(-1));
-    }
-    if (!in.atEnd())
-        return false;
-    into.n8.restore(entries, 0);
-    return true;
+void decodeCellList(std::string_view bytes, MapPointStore& into) {
+    std::vector<std::optional<double>> read(Lod8CellList::kEntries);
+    decodeOptionals(bytes, read);
+    std::vector<double> values;
+    for (const auto& v : read)
+        values.push_back(v.value_or(-1));
+    into.n8.restore(values, 0);
 }
 
 std::string encodeVariables(const MapPointStore& store) {
@@ -159,67 +154,72 @@ bool wholeNumber(const std::optional<double>& v) {
     return v && *v == static_cast<double>(static_cast<std::int32_t>(*v));
 }
 
-bool decodeVariables(std::string_view bytes, MapPointStore& into) {
-    ByteReader in(bytes);
+// The counts of a variables file, when they suit a store of the given capacity: N and the
+// read-in count within the arrays, fill points (above the read-in count) not before line points,
+// and no more LOD8 cells than the list holds.
+std::optional<StoreVariables> readVariables(std::string_view bytes, int capacity) {
+    if (!checkOptionals(bytes, kVariables))
+        return std::nullopt;
     std::array<std::optional<double>, kVariables> values;
-    for (auto& value : values) {
-        const auto v = readOptionalNumber(in);
-        if (!v)
-            return false;
-        value = *v;
-    }
-    if (!in.atEnd())
-        return false;
+    decodeOptionals(bytes, values);
     for (int k : {0, 1, 2, 5})
         if (!wholeNumber(values[static_cast<std::size_t>(k)]))
-            return false;
+            return std::nullopt;
     StoreVariables v;
     v.lastIndex = static_cast<std::int32_t>(*values[0]);
     v.readInCount = static_cast<std::int32_t>(*values[1]);
     v.lod8CellCount = static_cast<std::int32_t>(*values[2]);
     v.vtpPointCount = static_cast<std::int32_t>(*values[5]);
-    // Fill points lie above the read-in count, so it can never exceed N; nor can the LOD8 cell
-    // list count more entries than it has.
-    if (v.readInCount > v.lastIndex || v.lod8CellCount < 0 || v.lod8CellCount > Lod8CellList::kEntries)
-        return false;
-    if (!into.restoreVariables(v))
-        return false;
+    if (v.lastIndex < 0 || v.lastIndex > capacity || v.readInCount < 0 || v.readInCount > v.lastIndex ||
+        v.lod8CellCount < 0 || v.lod8CellCount > Lod8CellList::kEntries)
+        return std::nullopt;
+    return v;
+}
+
+bool checkVariables(std::string_view bytes, int capacity) {
+    return readVariables(bytes, capacity).has_value();
+}
+
+void decodeVariables(std::string_view bytes, MapPointStore& into) {
+    const StoreVariables v = *readVariables(bytes, into.capacity());
+    into.restoreVariables(v);
     const auto& e = into.n8.entries();
     into.n8.restore(std::vector<double>(e.begin(), e.end()), v.lod8CellCount);
-    return true;
 }
 
 } // namespace
 
 const std::array<MapFile, kMapFileCount>& mapFiles() {
     static const std::array<MapFile, kMapFileCount> files{{
-        {"_n8x.map", [](const MapPointStore& s) { return encodeFixed(s.n8x); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.n8x); }},
-        {"_n8y.map", [](const MapPointStore& s) { return encodeFixed(s.n8y); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.n8y); }},
-        {"_n13x.map", [](const MapPointStore& s) { return encodeFixed(s.n13x); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.n13x); }},
-        {"_n13y.map", [](const MapPointStore& s) { return encodeFixed(s.n13y); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.n13y); }},
-        {"_x13.map", [](const MapPointStore& s) { return encodeFixed(s.x13); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.x13); }},
-        {"_y13.map", [](const MapPointStore& s) { return encodeFixed(s.y13); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.y13); }},
-        {"_grp13.map", [](const MapPointStore& s) { return encodeFixed(s.grp13); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.grp13); }},
-        {"_px.map", [](const MapPointStore& s) { return encodeFixed(s.px); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.px); }},
-        {"_py.map", [](const MapPointStore& s) { return encodeFixed(s.py); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.py); }},
+        {"_n8x.map", [](const MapPointStore& s) { return encodeFixed(s.n8x); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.n8x); }},
+        {"_n8y.map", [](const MapPointStore& s) { return encodeFixed(s.n8y); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.n8y); }},
+        {"_n13x.map", [](const MapPointStore& s) { return encodeFixed(s.n13x); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.n13x); }},
+        {"_n13y.map", [](const MapPointStore& s) { return encodeFixed(s.n13y); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.n13y); }},
+        {"_x13.map", [](const MapPointStore& s) { return encodeFixed(s.x13); }, checkFixed<std::uint8_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.x13); }},
+        {"_y13.map", [](const MapPointStore& s) { return encodeFixed(s.y13); }, checkFixed<std::uint8_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.y13); }},
+        {"_grp13.map", [](const MapPointStore& s) { return encodeFixed(s.grp13); }, checkFixed<std::int32_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.grp13); }},
+        {"_px.map", [](const MapPointStore& s) { return encodeFixed(s.px); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.px); }},
+        {"_py.map", [](const MapPointStore& s) { return encodeFixed(s.py); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.py); }},
         {"_fill_right.map", [](const MapPointStore& s) { return encodeOptional(s.fill_right); },
-         [](std::string_view b, MapPointStore& s) { return decodeOptional(b, s.fill_right); }},
-        {"_type.map", [](const MapPointStore& s) { return encodeFixed(s.type); },
-         [](std::string_view b, MapPointStore& s) { return decodeFixed(b, s.type); }},
+         [](std::string_view b, int c) { return checkOptionals(b, entries(c)); },
+         [](std::string_view b, MapPointStore& s) { decodeOptionals(b, s.fill_right); }},
+        {"_type.map", [](const MapPointStore& s) { return encodeFixed(s.type); }, checkFixed<std::int16_t>,
+         [](std::string_view b, MapPointStore& s) { decodeFixed(b, s.type); }},
         {"_tag.map", [](const MapPointStore& s) { return encodeOptional(s.tag); },
-         [](std::string_view b, MapPointStore& s) { return decodeOptional(b, s.tag); }},
-        {"_palette.map", encodePalette, decodePalette},
-        {"_n8.map", encodeCellList, decodeCellList},
-        {"_variables.map", encodeVariables, decodeVariables},
+         [](std::string_view b, int c) { return checkOptionals(b, entries(c)); },
+         [](std::string_view b, MapPointStore& s) { decodeOptionals(b, s.tag); }},
+        {"_palette.map", encodePalette, checkPalette, decodePalette},
+        {"_n8.map", encodeCellList, checkCellList, decodeCellList},
+        {"_variables.map", encodeVariables, checkVariables, decodeVariables},
     }};
     return files;
 }

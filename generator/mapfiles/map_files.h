@@ -10,12 +10,14 @@
 namespace varnock {
 
 // One file of a map: the name suffix, how the store is written into it and how it is read back.
-// `decode` fills the given store (of the capacity the map was saved with) and returns false,
-// leaving it partly filled, when the bytes are not what the file must hold.
+// `check` says whether the bytes are what the file must hold for a store of the given capacity;
+// `decode` puts checked bytes into the store. Loading checks every file of a set before it
+// decodes any, so a refused set leaves the store as it was.
 struct MapFile {
     std::string_view suffix;
     std::string (*encode)(const MapPointStore& store);
-    bool (*decode)(std::string_view bytes, MapPointStore& into);
+    bool (*check)(std::string_view bytes, int capacity);
+    void (*decode)(std::string_view bytes, MapPointStore& into);
 };
 
 inline constexpr int kMapFileCount = 15;

@@ -1,15 +1,16 @@
 #include "generator/mapfiles/map_load.h"
 
 #include "generator/mapfiles/map_files.h"
+#include "generator/model/bmp_file.h"
 #include "generator/model/clock.h"
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
-#include "generator/model/whole_file.h"
 
 #include <array>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varnock {
 
@@ -23,6 +24,10 @@ MapLoadResult fail(MapLoadOutcome outcome, Reporter& reporter, const std::string
     MapLoadResult r;
     r.outcome = outcome;
     return r;
+}
+
+std::string_view view(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 MapLoadResult damaged(Reporter& reporter, const std::filesystem::path& path) {
@@ -48,53 +53,35 @@ std::optional<MapLoadResult> checkCapacity(std::size_t length, int capacity, Rep
     return r;
 }
 
-// Moves what a map holds from the freshly read store into the live one.
-void takeMap(MapPointStore& from, MapPointStore& into) {
-    into.n8x = std::move(from.n8x);
-    into.n8y = std::move(from.n8y);
-    into.n13x = std::move(from.n13x);
-    into.n13y = std::move(from.n13y);
-    into.x13 = std::move(from.x13);
-    into.y13 = std::move(from.y13);
-    into.grp13 = std::move(from.grp13);
-    into.px = std::move(from.px);
-    into.py = std::move(from.py);
-    into.fill_right = std::move(from.fill_right);
-    into.type = std::move(from.type);
-    into.tag = std::move(from.tag);
-    into.palette = from.palette;
-    into.n8 = from.n8;
-    into.lastIndex = from.lastIndex;
-    into.readInCount = from.readInCount;
-    into.vtpPointCount = from.vtpPointCount;
-    if (into.selectedPoint > into.lastIndex)
-        into.selectedPoint = 0;
-}
-
 MapLoadResult readMap(const std::filesystem::path& base, MapPointStore& store, Reporter& reporter) {
     reporter.print("  Loading map....");
+    // Every file is read and checked before the store changes: the set goes in whole or not at all.
+    std::vector<std::vector<std::uint8_t>> contents;
     try {
-        std::optional<MapPointStore> loaded;
         for (const MapFile& file : mapFiles()) {
             const std::filesystem::path path = mapFilePath(base, file.suffix);
             reporter.print("     Loading " + path.string());
-            const std::optional<std::string> bytes = readWholeFile(path);
-            if (!loaded) {
-                if (!bytes || bytes->size() <= kNoMapLength)
+            // A missing file reads as no bytes at all.
+            std::vector<std::uint8_t> bytes = readFileBytes(path);
+            if (contents.empty()) {
+                if (bytes.size() <= kNoMapLength)
                     return fail(MapLoadOutcome::FileNotFound, reporter, "  File not found.");
-                if (auto refused = checkCapacity(bytes->size(), store.capacity(), reporter))
+                if (auto refused = checkCapacity(bytes.size(), store.capacity(), reporter))
                     return *refused;
-                loaded.emplace(store.capacity());
             }
-            if (!bytes || !file.decode(*bytes, *loaded))
+            if (!file.check(view(bytes), store.capacity()))
                 return damaged(reporter, path);
+            contents.push_back(std::move(bytes));
             reporter.pumpEvents();
         }
-        takeMap(*loaded, store);
     } catch (const std::bad_alloc&) {
         return fail(MapLoadOutcome::Damaged, reporter,
                     "  Map not loaded: this machine has not the memory to read it beside the store.");
     }
+    for (std::size_t k = 0; k < contents.size(); ++k)
+        mapFiles()[k].decode(view(contents[k]), store);
+    if (store.selectedPoint > store.lastIndex)
+        store.selectedPoint = 0;
     return {};
 }
 
