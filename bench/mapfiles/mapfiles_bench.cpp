@@ -115,7 +115,7 @@ void BM_QuickLoadMap(benchmark::State& state) {
     saveMap(store, base, reporter);
     SystemClock clock;
     for (auto _ : state) {
-        if (!quickLoadMap(base, store, reporter, clock).succeeded())
+        if (!quickLoadMap(base, kEntries, store, reporter, clock).succeeded())
             state.SkipWithError(reporter.last.c_str());
     }
     state.counters["entries"] = store.capacity() + 1;

@@ -56,7 +56,8 @@ TEST(MapFiles, SaveThenQuickLoadGivesTheSameStoreAndTheSameLwmFile) {
     MapPointStore loaded = scrambled(map_test::kMemory);
     RecordingReporter loading;
     ScriptedClock clock{10.0, 11.25};
-    ASSERT_TRUE(quickLoadMap(maps.base, loaded, loading, clock).succeeded()) << loading.lastStatus();
+    ASSERT_TRUE(quickLoadMap(maps.base, map_test::kMemory, loaded, loading, clock).succeeded())
+        << loading.lastStatus();
     expectSameMap(loaded, project.store);
     EXPECT_EQ(loading.printed.front(), "  Loading map....");
     EXPECT_EQ(loading.printed.back(), "     Loading " + maps.file("_variables.map").string());
@@ -125,7 +126,7 @@ TEST(MapFiles, LoadRepeatsTheReadInPostProcessing) {
 
         MapPointStore loaded = scrambled(map_test::kMemory);
         ScriptedClock clock{5.0, 7.5};
-        const MapLoadResult result = loadMap(maps.base, loaded, project.table, LineType{},
+        const MapLoadResult result = loadMap(maps.base, map_test::kMemory, loaded, project.table, LineType{},
                                              PostProcessingOptions{true, c.autoFill}, r, clock);
         ASSERT_TRUE(result.succeeded()) << r.lastStatus();
         EXPECT_EQ(r.lastStatus(), " Load time: 2.5 seconds");
@@ -162,9 +163,9 @@ TEST(MapFiles, LoadMakesTheSlotsAnew) {
     ASSERT_TRUE(saveMap(spoiled, maps.base, r));
     MapPointStore loaded(map_test::kMemory);
     ScriptedClock clock{0.0};
-    ASSERT_TRUE(
-        loadMap(maps.base, loaded, project.table, LineType{}, PostProcessingOptions{true, true}, r, clock)
-            .succeeded());
+    ASSERT_TRUE(loadMap(maps.base, map_test::kMemory, loaded, project.table, LineType{},
+                        PostProcessingOptions{true, true}, r, clock)
+                    .succeeded());
     EXPECT_EQ(loaded.x13, project.store.x13);
     EXPECT_EQ(lwmText(loaded, project.table), lwmText(project.store, project.table));
 }
@@ -179,12 +180,16 @@ TEST(MapFiles, AMapOfAnotherMemorySettingIsRefused) {
     other.lastIndex = 5;
     const MapPointStore before = other;
     ScriptedClock clock{0.0};
-    const MapLoadResult result = quickLoadMap(maps.base, other, r, clock);
+    const MapLoadResult result = quickLoadMap(maps.base, 30000, other, r, clock);
     EXPECT_EQ(result.outcome, MapLoadOutcome::MemoryMismatch);
     EXPECT_EQ(result.savedMemory, map_test::kMemory);
     EXPECT_EQ(r.lastStatus(), "  Map saved with memory setting 20000, not 30000 - set MEMORY on TOOLS panel "
                               "to 20000 and load again.");
     expectSameMap(other, before);
+
+    // With MEMORY set as the message says, the store takes the map's size.
+    ASSERT_TRUE(quickLoadMap(maps.base, map_test::kMemory, other, r, clock).succeeded());
+    expectSameMap(other, project.store);
 }
 
 // Whatever is wrong with the set, the store stays as it was.
@@ -221,7 +226,9 @@ TEST(MapFiles, AnIncompleteOrDamagedSetLeavesTheStoreAsItWas) {
         MapPointStore store = scrambled(map_test::kMemory);
         const MapPointStore before = store;
         ScriptedClock clock{0.0};
-        EXPECT_EQ(loadMap(maps.base, store, project.table, LineType{}, {}, r, clock).outcome, c.outcome);
+        EXPECT_EQ(
+            loadMap(maps.base, map_test::kMemory, store, project.table, LineType{}, {}, r, clock).outcome,
+            c.outcome);
         expectSameMap(store, before);
         if (c.outcome == MapLoadOutcome::FileNotFound)
             EXPECT_EQ(r.lastStatus(), "  File not found.");

@@ -6,6 +6,7 @@
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
@@ -53,8 +54,10 @@ std::optional<MapLoadResult> checkCapacity(std::size_t length, int capacity, Rep
     return r;
 }
 
-MapLoadResult readMap(const std::filesystem::path& base, MapPointStore& store, Reporter& reporter) {
+MapLoadResult readMap(const std::filesystem::path& base, int memory, MapPointStore& store,
+                      Reporter& reporter) {
     reporter.print("  Loading map....");
+    const int capacity = std::max(memory, 0);
     // Every file is read and checked before the store changes: the set goes in whole or not at all.
     std::vector<std::vector<std::uint8_t>> contents;
     try {
@@ -66,14 +69,17 @@ MapLoadResult readMap(const std::filesystem::path& base, MapPointStore& store, R
             if (contents.empty()) {
                 if (bytes.size() <= kNoMapLength)
                     return fail(MapLoadOutcome::FileNotFound, reporter, "  File not found.");
-                if (auto refused = checkCapacity(bytes.size(), store.capacity(), reporter))
+                if (auto refused = checkCapacity(bytes.size(), capacity, reporter))
                     return *refused;
             }
-            if (!file.check(view(bytes), store.capacity()))
+            if (!file.check(view(bytes), capacity))
                 return damaged(reporter, path);
             contents.push_back(std::move(bytes));
             reporter.pumpEvents();
         }
+        // A changed memory setting takes effect with the map, as it would with a read-in.
+        if (store.capacity() != capacity)
+            store = MapPointStore(capacity);
     } catch (const std::bad_alloc&) {
         return fail(MapLoadOutcome::Damaged, reporter,
                     "  Map not loaded: this machine has not the memory to read it beside the store.");
@@ -92,20 +98,20 @@ void reportLoadTime(Reporter& reporter, Clock& clock, float started) {
 
 } // namespace
 
-MapLoadResult quickLoadMap(const std::filesystem::path& base, MapPointStore& store, Reporter& reporter,
-                           Clock& clock) {
+MapLoadResult quickLoadMap(const std::filesystem::path& base, int memory, MapPointStore& store,
+                           Reporter& reporter, Clock& clock) {
     const float started = static_cast<float>(clock.secondsSinceMidnight());
-    const MapLoadResult r = readMap(base, store, reporter);
+    const MapLoadResult r = readMap(base, memory, store, reporter);
     if (r.succeeded())
         reportLoadTime(reporter, clock, started);
     return r;
 }
 
-MapLoadResult loadMap(const std::filesystem::path& base, MapPointStore& store, const LineTypeTable& table,
-                      const LineType& current, const PostProcessingOptions& options, Reporter& reporter,
-                      Clock& clock) {
+MapLoadResult loadMap(const std::filesystem::path& base, int memory, MapPointStore& store,
+                      const LineTypeTable& table, const LineType& current,
+                      const PostProcessingOptions& options, Reporter& reporter, Clock& clock) {
     const float started = static_cast<float>(clock.secondsSinceMidnight());
-    MapLoadResult r = readMap(base, store, reporter);
+    MapLoadResult r = readMap(base, memory, store, reporter);
     if (!r.succeeded())
         return r;
     if (!repeatReadInPostProcessing(store, table, current, options, reporter)) {

@@ -28,16 +28,17 @@ struct MapLoadResult {
 };
 
 // MAPS "QUICK LOAD": reads the map files {base}{suffix} into the store as they were saved. Every
-// file is read and checked first; only a complete set of the store's capacity replaces the
-// store's arrays, palette, LOD8 cell list and counts, so a refused map leaves the store as it
-// was. Longitude and latitude are not part of a map and stay as they are. Ends with
-// " Load time: " and the seconds on the status line.
-MapLoadResult quickLoadMap(const std::filesystem::path& base, MapPointStore& store, Reporter& reporter,
-                           Clock& clock);
+// file is read and checked first; only a complete set saved with the given MEMORY setting goes
+// in, so a refused map leaves the store as it was. The store takes that setting as its capacity
+// (discarding its contents when it changes, as read-in does) and gets the set's arrays, palette,
+// LOD8 cell list and counts. Longitude and latitude are not part of a map: they stay as they are,
+// or zero after a change of capacity. Ends with " Load time: " and the seconds on the status line.
+MapLoadResult quickLoadMap(const std::filesystem::path& base, int memory, MapPointStore& store,
+                           Reporter& reporter, Clock& clock);
 
 // MAPS "LOAD": the same, then the post-processing of read-in run again on the loaded store.
-MapLoadResult loadMap(const std::filesystem::path& base, MapPointStore& store, const LineTypeTable& table,
-                      const LineType& current, const PostProcessingOptions& options, Reporter& reporter,
-                      Clock& clock);
+MapLoadResult loadMap(const std::filesystem::path& base, int memory, MapPointStore& store,
+                      const LineTypeTable& table, const LineType& current,
+                      const PostProcessingOptions& options, Reporter& reporter, Clock& clock);
 
 } // namespace varnock
