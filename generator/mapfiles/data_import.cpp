@@ -68,8 +68,9 @@ bool drawableSize(int width, int height) {
            static_cast<std::int64_t>(width) * height <= kMaxBitmapPixels;
 }
 
-// The bitmap the shapes are drawn into, or the reason there is none. LOAD makes a new one only
-// once the file is known to be there, so a mistyped name loses no editor bitmap.
+// Makes ready the bitmap the shapes are drawn into; a result only when the import is refused.
+// LOAD makes a new bitmap only once the file is known to be there, so a mistyped name loses no
+// editor bitmap.
 std::optional<ImportResult> prepareTarget(const ImportRequest& request, EditorImage& image,
                                           Reporter& reporter) {
     const ImportArea& a = request.area;

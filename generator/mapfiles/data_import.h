@@ -50,12 +50,6 @@ struct ImportResult {
     ImportOutcome outcome = ImportOutcome::Completed;
     std::optional<ImportBounds> bounds; // SET BOUNDS, when the file held points
     long pointsRead = 0;
-
-    // Whether the data went where it was asked to go (a loss of some of it is told, not fatal).
-    bool drawn() const {
-        return outcome == ImportOutcome::Completed || outcome == ImportOutcome::DataLost ||
-               outcome == ImportOutcome::TemplateMissing;
-    }
 };
 
 inline constexpr const char* kImportDataLost = "Error may have occurred - some import data may be lost!";
