@@ -72,8 +72,12 @@ void walkLine(LineWalk walk, Pixel a, std::optional<Pixel> b, int newIndex) {
             break;
         current = *q;
     }
-    walk.undo.recordPixel(bitmap, a.x, a.y);
-    bitmap.set(a.x, a.y, newIndex);
+    // A walk round a closed line has come back over a already; recording it again would make
+    // UNDO give it the new index back.
+    if (bitmap.at(a.x, a.y) != newIndex) {
+        walk.undo.recordPixel(bitmap, a.x, a.y);
+        bitmap.set(a.x, a.y, newIndex);
+    }
 }
 
 Pixel precedingPixel(const EditorBitmap& bitmap, Pixel p) {
