@@ -34,7 +34,8 @@ std::optional<int> streamIndex(const LineTypeTable& table) {
         const std::string& record = table.records[static_cast<std::size_t>(k)];
         if (isEmptyRecord(record))
             continue;
-        const auto& type = splitRecord(record).field(1);
+        const RecordFields fields = splitRecord(record);
+        const auto& type = fields.field(1);
         if (type && (fieldInteger(*type) == 1024 || fieldInteger(*type) == 1025))
             return k;
     }
@@ -111,30 +112,33 @@ private:
 
     void trace(Pixel p, int c, int bridge) {
         bool inWater = water_.inWater(p);
+        bool previousInWater = inWater;
         visit(p);
         if (inWater)
             change(p, bridge);
         // Every step visits a pixel not visited before.
         while (const auto q = next(p, c)) {
             visit(*q);
-            const bool wasInWater = inWater;
+            // The water test runs again only beside a shore, where the state can change.
             if (water_.besideShore(*q))
                 inWater = water_.inWater(*q);
             const Pixel previous = p;
             p = *q;
             if (inWater && stream_ && c == *stream_) {
+                // A stream in the water is removed; it gets no bridge and no banks.
                 if (make_)
                     b_.set(q->x, q->y, 0);
                 continue;
             }
             if (inWater)
                 change(*q, bridge);
-            if (inWater && !wasInWater) {
+            if (inWater && !previousInWater) {
                 addListed(*q);
                 change(previous, kNodeIndex);
-            } else if (!inWater && wasInWater) {
+            } else if (!inWater && previousInWater) {
                 change(*q, kNodeIndex);
             }
+            previousInWater = inWater;
         }
     }
 

@@ -10,7 +10,8 @@ ShoreIndexes shoreIndexes(const LineTypeTable& table) {
         const std::string& record = table.records[static_cast<std::size_t>(k)];
         if (record.size() <= 10)
             continue;
-        const auto& target = splitRecord(record).field(3);
+        const RecordFields fields = splitRecord(record);
+        const auto& target = fields.field(3);
         shore[static_cast<std::size_t>(k)] = target && (*target == "lwm" || *target == "both");
     }
     return shore;
