@@ -11,7 +11,8 @@
 namespace varnock {
 
 // The record BITMAP EDGES gives colour index 251.
-inline constexpr std::string_view kEdgesNoVtpRecord = "1050,  water, both, 100, 0, 3, 8, 0,  0,  ***** no VTP *****";
+inline constexpr std::string_view kEdgesNoVtpRecord =
+    "1050,  water, both, 100, 0, 3, 8, 0,  0,  ***** no VTP *****";
 
 // BITMAP EDGES: closes the polygons the border cuts off. The border is walked clockwise from the
 // top left pixel (the two bottom corners are not visited); an inside flag, set at the start when

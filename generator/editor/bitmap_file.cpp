@@ -84,8 +84,8 @@ LoadResult loadEditorBitmap(const EditorFile& file, const std::string& noVtpColo
     }
     if (const auto size = suggestedBitmapSize(result.width, result.height)) {
         result.outcome = LoadOutcome::SizeError;
-        reporter.status(" ********* Bitmap size error ********** - suggest resizing to " + formatNumber(size->first) +
-                        ", " + formatNumber(size->second));
+        reporter.status(" ********* Bitmap size error ********** - suggest resizing to " +
+                        formatNumber(size->first) + ", " + formatNumber(size->second));
         return result;
     }
     try {
@@ -102,7 +102,7 @@ LoadResult loadEditorBitmap(const EditorFile& file, const std::string& noVtpColo
     bitmap.setPaletteEntry(kNoVtpIndex, noVtpColourEntry(noVtpColour));
     bitmap.setPaletteEntry(kNodeIndex, {255, 255, 0});
     bitmap.setPaletteEntry(kIslandIndex, {255, 0, 0});
-    table.records[0] = "0";
+    table.records[0].assign(1, '0'); // a short record: index 0 has no line type
     table.records[kNoVtpIndex] = kEditorNoVtpRecord;
 
     result.backgroundWarning = backgroundMayNotBeZero(bitmap);

@@ -54,7 +54,8 @@ TEST(EditorBitmapFile, ReadsEachLayoutAndSavesItByteForByte) {
         EditorState editor;
         LineTypeTable table;
         RecordingReporter reporter;
-        ASSERT_TRUE(loadEditorBitmap(file, "red", editor.bitmap, table, reporter).loaded()) << reporter.lastStatus();
+        ASSERT_TRUE(loadEditorBitmap(file, "red", editor.bitmap, table, reporter).loaded())
+            << reporter.lastStatus();
         EXPECT_EQ(test::rowsOf(editor.bitmap), kLake);
 
         ASSERT_TRUE(saveEditorBitmap(editor.bitmap, file, reporter));
@@ -153,8 +154,8 @@ TEST(EditorBitmapFile, RefusalsChangeNothing) {
         LineTypeTable table;
         table.records[0] = "kept";
         RecordingReporter reporter;
-        const EditorFile file =
-            c.bytes.empty() ? EditorFile{f.folder.path() / "none.bmp", "none.bmp"} : f.file("bad.bmp", c.bytes);
+        const EditorFile file = c.bytes.empty() ? EditorFile{f.folder.path() / "none.bmp", "none.bmp"}
+                                                : f.file("bad.bmp", c.bytes);
         const LoadResult r = loadEditorBitmap(file, "red", bitmap, table, reporter);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(reporter.lastStatus(), c.status);
@@ -202,8 +203,8 @@ TEST(EditorBitmapFile, AFailedSaveSaysSoAndNeverReportsSuccess) {
     reporter.statuses.clear();
     reporter.printed.clear();
     EXPECT_FALSE(saveEditorBitmap(bitmap, {blocked, "bitmaps\\blocked.bmp"}, reporter));
-    EXPECT_EQ(reporter.statuses,
-              (std::vector<std::string>{" ************ Could not write bitmaps\\blocked.bmp ****************"}));
+    EXPECT_EQ(reporter.statuses, (std::vector<std::string>{
+                                     " ************ Could not write bitmaps\\blocked.bmp ****************"}));
     EXPECT_EQ(std::count(reporter.printed.begin(), reporter.printed.end(), "              Bitmap saved."), 0);
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
     EXPECT_TRUE(std::filesystem::is_empty(blocked)) << "no temporary file left behind";

@@ -16,7 +16,8 @@ struct BitmapPlacement {
 // The view that brings pixel (x, y) to the picture position (8100, 2675), just above the middle of
 // the picture, where the guide strokes point.
 inline BitmapPlacement placementOn(int x, int y, int pixelSize) {
-    return {8100 - pixelSize * x, static_cast<int>(R(2675.0 - static_cast<double>(pixelSize) * y)), pixelSize};
+    return {8100 - pixelSize * x, static_cast<int>(R(2675.0 - static_cast<double>(pixelSize) * y)),
+            pixelSize};
 }
 
 } // namespace varnock

@@ -18,8 +18,8 @@ std::string breakText(const UnrepairedBreak& b) {
 }
 
 // The passes up to the polygon check; the check stops at the first break unless `goOn`.
-RepairResult firstPasses(EditorBitmap& bitmap, LineTypeTable& table, const RepairSettings& settings, bool goOn,
-                         Reporter& reporter) {
+RepairResult firstPasses(EditorBitmap& bitmap, LineTypeTable& table, const RepairSettings& settings,
+                         bool goOn, Reporter& reporter) {
     reporter.print("    Repairing bitmap....");
     reporter.clearDiagnostics();
     const ReadInBox box = clampReadInBox(settings.box, bitmap.width(), bitmap.height());
@@ -61,8 +61,8 @@ void secondPasses(EditorBitmap& bitmap, const RepairSettings& settings, double s
 
 } // namespace
 
-RepairResult repairBitmap(EditorState& editor, LineTypeTable& table, const RepairSettings& settings, Clock& clock,
-                          Reporter& reporter) {
+RepairResult repairBitmap(EditorState& editor, LineTypeTable& table, const RepairSettings& settings,
+                          Clock& clock, Reporter& reporter) {
     const double started = clock.secondsSinceMidnight();
     RepairResult result = firstPasses(editor.bitmap, table, settings, false, reporter);
     if (result.end == RepairEnd::UnrepairableBreak) {
@@ -80,8 +80,8 @@ RepairResult repairBitmap(EditorState& editor, LineTypeTable& table, const Repai
     return result;
 }
 
-RepairResult repairBitmapUnattended(EditorBitmap& bitmap, LineTypeTable& table, const RepairSettings& settings,
-                                    Clock& clock, Reporter& reporter) {
+RepairResult repairBitmapUnattended(EditorBitmap& bitmap, LineTypeTable& table,
+                                    const RepairSettings& settings, Clock& clock, Reporter& reporter) {
     const double started = clock.secondsSinceMidnight();
     RepairResult result = firstPasses(bitmap, table, settings, true, reporter);
     for (const UnrepairedBreak& b : result.breaks)

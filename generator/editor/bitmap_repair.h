@@ -38,12 +38,12 @@ struct RepairResult {
 // polygon check with break repair, then the corner and edge corner passes again, and the time it
 // took. At a break it cannot repair it stops, shows the break and lets the error search take over
 // from 10 rows above it. The passes record nothing for UNDO.
-RepairResult repairBitmap(EditorState& editor, LineTypeTable& table, const RepairSettings& settings, Clock& clock,
-                          Reporter& reporter);
+RepairResult repairBitmap(EditorState& editor, LineTypeTable& table, const RepairSettings& settings,
+                          Clock& clock, Reporter& reporter);
 
 // The batch form: nobody is at the window to take over, so every break that cannot be repaired
 // is listed (position and colour index) and the repair goes on with the next polygon.
-RepairResult repairBitmapUnattended(EditorBitmap& bitmap, LineTypeTable& table, const RepairSettings& settings,
-                                    Clock& clock, Reporter& reporter);
+RepairResult repairBitmapUnattended(EditorBitmap& bitmap, LineTypeTable& table,
+                                    const RepairSettings& settings, Clock& clock, Reporter& reporter);
 
 } // namespace varnock

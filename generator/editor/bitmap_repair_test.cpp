@@ -18,9 +18,15 @@ TEST(RepairPasses, CornersAndStubsGoDiagonalStepsStay) {
         std::vector<std::string> after;
     };
     const Case corners[] = {
-        {"L-shaped step", {".....", ".L...", ".LL..", "..L..", "....."}, {".....", ".L...", "..L..", "..L..", "....."}},
-        {"diagonal step", {".....", ".L...", "..L..", "...L.", "....."}, {".....", ".L...", "..L..", "...L.", "....."}},
-        {"grey block", {".....", ".GG..", ".GG..", ".....", "....."}, {".....", ".GG..", ".GG..", ".....", "....."}},
+        {"L-shaped step",
+         {".....", ".L...", ".LL..", "..L..", "....."},
+         {".....", ".L...", "..L..", "..L..", "....."}},
+        {"diagonal step",
+         {".....", ".L...", "..L..", "...L.", "....."},
+         {".....", ".L...", "..L..", "...L.", "....."}},
+        {"grey block",
+         {".....", ".GG..", ".GG..", ".....", "....."},
+         {".....", ".GG..", ".GG..", ".....", "....."}},
     };
     for (const Case& c : corners) {
         SCOPED_TRACE(c.name);
@@ -31,9 +37,14 @@ TEST(RepairPasses, CornersAndStubsGoDiagonalStepsStay) {
     }
 
     const Case edges[] = {
-        {"left column", {".....", "L....", "LL...", ".L...", "....."}, {".....", "L....", ".L...", ".L...", "....."}},
-        {"top row", {".LL..", "..L..", "..L..", ".....", "....."}, {".L...", "..L..", "..L..", ".....", "....."}},
-        {"corners of the bitmap are left", {"LL...", "L....", ".....", ".....", "....."},
+        {"left column",
+         {".....", "L....", "LL...", ".L...", "....."},
+         {".....", "L....", ".L...", ".L...", "....."}},
+        {"top row",
+         {".LL..", "..L..", "..L..", ".....", "....."},
+         {".L...", "..L..", "..L..", ".....", "....."}},
+        {"corners of the bitmap are left",
+         {"LL...", "L....", ".....", ".....", "....."},
          {"LL...", "L....", ".....", ".....", "....."}},
     };
     for (const Case& c : edges) {
@@ -45,10 +56,15 @@ TEST(RepairPasses, CornersAndStubsGoDiagonalStepsStay) {
     }
 
     const Case stubs[] = {
-        {"stub on the top row", {"..L..", ".....", ".L...", ".....", "....."}, {".....", ".....", ".L...", ".....", "....."}},
-        {"line running onto the border", {"..L..", "...L.", "...L.", ".....", "....."},
+        {"stub on the top row",
+         {"..L..", ".....", ".L...", ".....", "....."},
+         {".....", ".....", ".L...", ".....", "....."}},
+        {"line running onto the border",
+         {"..L..", "...L.", "...L.", ".....", "....."},
          {"..L..", "...L.", "...L.", ".....", "....."}},
-        {"road stub", {".....", ".....", "....R", ".....", "....."}, {".....", ".....", "....R", ".....", "....."}},
+        {"road stub",
+         {".....", ".....", "....R", ".....", "....."},
+         {".....", ".....", "....R", ".....", "....."}},
     };
     for (const Case& c : stubs) {
         SCOPED_TRACE(c.name);
@@ -62,8 +78,9 @@ TEST(RepairPasses, CornersAndStubsGoDiagonalStepsStay) {
 
 // A lake whose bottom side has a gap of three pixels: from (9, 5) the nearest unvisited pixel of
 // the lake is (5, 5), four pixels away.
-const std::vector<std::string> kGap{"................", "..LLLLLLLLLLLL..", ".L............L.", ".L............L.",
-                                    ".L............L.", "..LLLL...LLLLL..", "................", "................"};
+const std::vector<std::string> kGap{"................", "..LLLLLLLLLLLL..", ".L............L.",
+                                    ".L............L.", ".L............L.", "..LLLL...LLLLL..",
+                                    "................", "................"};
 
 struct Repair {
     explicit Repair(const std::vector<std::string>& rows, int radius = 6) {
@@ -71,7 +88,9 @@ struct Repair {
         settings.searchRadius = radius;
     }
     RepairResult run() { return repairBitmap(editor, table, settings, clock, reporter); }
-    RepairResult runUnattended() { return repairBitmapUnattended(editor.bitmap, table, settings, clock, reporter); }
+    RepairResult runUnattended() {
+        return repairBitmapUnattended(editor.bitmap, table, settings, clock, reporter);
+    }
 
     EditorState editor;
     LineTypeTable table = test::tracingTable();
@@ -104,7 +123,8 @@ TEST(BitmapRepair, ABreakBeyondTheRadiusHandsOverToTheErrorSearch) {
     ASSERT_EQ(result.breaks.size(), 1u);
     EXPECT_EQ(result.breaks[0], (UnrepairedBreak{{9, 5}, 10}));
     EXPECT_EQ(result.view, (BitmapPlacement{8100 - 900, 2675 - 500, 100}));
-    EXPECT_NE(std::find(r.reporter.statuses.begin(), r.reporter.statuses.end(), "   Could not repair break at 9,  5"),
+    EXPECT_NE(std::find(r.reporter.statuses.begin(), r.reporter.statuses.end(),
+                        "   Could not repair break at 9,  5"),
               r.reporter.statuses.end());
     EXPECT_TRUE(r.editor.editing);
     ASSERT_TRUE(result.search && result.search->error);

@@ -68,11 +68,14 @@ public:
 
 private:
     std::size_t offset(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(b_.width()) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(b_.width()) +
+               static_cast<std::size_t>(x);
     }
     bool visited(int x, int y) const { return visited_[offset(x, y)] != 0; }
     void visit(Pixel p) { visited_[offset(p.x, p.y)] = 1; }
-    bool unvisitedOf(int x, int y, int c) const { return b_.inside(x, y) && b_.at(x, y) == c && !visited(x, y); }
+    bool unvisitedOf(int x, int y, int c) const {
+        return b_.inside(x, y) && b_.at(x, y) == c && !visited(x, y);
+    }
 
     // A line ends here when the 5 x 5 square around holds just two more unvisited pixels of it.
     bool lineEnd(int x, int y, int c) const {
@@ -143,8 +146,8 @@ private:
     }
 
     void addListed(Pixel q) {
-        const std::string line =
-            (make_ ? " Bridge added at " : " Bridge found at ") + formatNumber(q.x) + ", " + formatNumber(q.y);
+        const std::string line = (make_ ? " Bridge added at " : " Bridge found at ") + formatNumber(q.x) +
+                                 ", " + formatNumber(q.y);
         reporter_.diagnostic(line);
         editor_.bridges.listed.push_back({line, q});
     }
@@ -189,7 +192,8 @@ std::optional<ShownBridge> nextBridge(EditorState& editor, int pixelSize, Report
     list.shown = (list.shown + 1) % static_cast<int>(list.listed.size());
     const ListedBridge& shown = list.listed[static_cast<std::size_t>(list.shown)];
     // The numbers of the line as a double click on it shows them; the line holds two.
-    reporter.status(formatNumberTrimmed(shown.pixel.x) + "  " + formatNumberTrimmed(shown.pixel.y) + "  773  774");
+    reporter.status(formatNumberTrimmed(shown.pixel.x) + "  " + formatNumberTrimmed(shown.pixel.y) +
+                    "  773  774");
     return ShownBridge{shown.line, placementOn(shown.pixel.x, shown.pixel.y, pixelSize)};
 }
 

@@ -50,7 +50,13 @@ struct Bridges {
         std::string out;
         for (int y = 0; y < editor.bitmap.height(); ++y) {
             const int v = editor.bitmap.at(x, y);
-            out += v == 20 ? 'R' : v == 253 ? 'N' : v == 0 ? '.' : v == 21 ? 'S' : v == 12 ? 'b' : v == 10 ? 'L' : '?';
+            out += v == 20    ? 'R'
+                   : v == 253 ? 'N'
+                   : v == 0   ? '.'
+                   : v == 21  ? 'S'
+                   : v == 12  ? 'b'
+                   : v == 10  ? 'L'
+                              : '?';
         }
         return out;
     }

@@ -61,7 +61,9 @@ public:
         return p.red == p.green && p.green == p.blue;
     }
     // Changes the project palette only, as the forced entries of loading do.
-    void setPaletteEntry(int index, PaletteEntry colour) { palette_[static_cast<std::size_t>(index)] = colour; }
+    void setPaletteEntry(int index, PaletteEntry colour) {
+        palette_[static_cast<std::size_t>(index)] = colour;
+    }
     // Changes the project palette and the palette of the file image, so that a saved bitmap keeps
     // the colour; an entry the file's palette has no room for stays in the project palette only.
     void setSavedPaletteEntry(int index, PaletteEntry colour);

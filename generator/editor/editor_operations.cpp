@@ -37,7 +37,8 @@ bool checkOperation(const EditorState& editor, LineTypeTable& table, Reporter& r
 bool repairOperation(EditorState& editor, LineTypeTable& table, const RepairSettings& settings, Clock& clock,
                      Reporter& reporter) {
     return loaded(editor, reporter) &&
-           repairBitmapUnattended(editor.bitmap, table, settings, clock, reporter).end != RepairEnd::NoPolygons;
+           repairBitmapUnattended(editor.bitmap, table, settings, clock, reporter).end !=
+               RepairEnd::NoPolygons;
 }
 
 bool bitmapEdgesOperation(EditorState& editor, LineTypeTable& table, bool pixelZeroWater,

@@ -44,8 +44,9 @@ std::vector<std::string> fatalBreaks(const std::filesystem::path& bitmap) {
     const ReadInResult r = readIn(p, store, table, workspace, {}, reporter, clock, random);
     EXPECT_TRUE(r.succeeded()) << reporter.lastStatus();
     std::vector<std::string> fatal;
-    std::copy_if(reporter.diagnostics.begin(), reporter.diagnostics.end(), std::back_inserter(fatal),
-                 [](const std::string& line) { return line.starts_with("****** Fatal line break found at "); });
+    std::copy_if(
+        reporter.diagnostics.begin(), reporter.diagnostics.end(), std::back_inserter(fatal),
+        [](const std::string& line) { return line.starts_with("****** Fatal line break found at "); });
     return fatal;
 }
 
@@ -64,9 +65,11 @@ TEST(EditorOperations, RepairedCoastReadsInWithoutFatalBreaks) {
     ASSERT_TRUE(repairOperation(editor, table, {{}, 6}, clock, reporter));
     RecordingReporter check;
     checkBitmap(editor.bitmap, table, check);
-    const std::string end = "    Break or redundant point detected: Left-click to add point, right-click to delete point.";
-    EXPECT_EQ(check.diagnostics, (std::vector<std::string>{" Bitmap X, Y:  23,  12   Colour index:  11" + end,
-                                                           " Bitmap X, Y:  20,  15   Colour index:  11" + end}))
+    const std::string end =
+        "    Break or redundant point detected: Left-click to add point, right-click to delete point.";
+    EXPECT_EQ(check.diagnostics,
+              (std::vector<std::string>{" Bitmap X, Y:  23,  12   Colour index:  11" + end,
+                                        " Bitmap X, Y:  20,  15   Colour index:  11" + end}))
         << "only the coast's ends on the border are left for BITMAP EDGES";
     ASSERT_TRUE(bitmapEdgesOperation(editor, table, false, "red", reporter));
     ASSERT_TRUE(saveBitmapOperation(editor, output, reporter));

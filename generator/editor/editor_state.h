@@ -46,11 +46,11 @@ struct BridgeListState {
 struct EditorState {
     EditorBitmap bitmap;
     UndoBuffer undo;
-    int workingColour = 0; // what "points" paints with
-    int currentColour = 0; // what "lines" and "set colour" paint with
+    int workingColour = 0;           // what "points" paints with
+    int currentColour = 0;           // what "lines" and "set colour" paint with
     std::optional<Pixel> firstPoint; // pending first point of "lines" and "no vtp"
     EditorMode mode = EditorMode::None;
-    bool editing = false; // mouse tools act only while set
+    bool editing = false;  // mouse tools act only while set
     int walkDirection = 0; // the start direction of the last line walk
     ErrorSearchState search;
     BridgeListState bridges;

@@ -128,8 +128,8 @@ int checkBitmap(const EditorBitmap& bitmap, LineTypeTable& table, Reporter& repo
     int errors = 0;
     scanErrors(bitmap, rule, 0, 0, reporter, [&](const FoundError& e) {
         ++errors;
-        reporter.diagnostic(" Bitmap X, Y: " + positionText(e.pixel) + "   Colour index: " + formatNumber(e.colour) +
-                            errorMessage(e.kind));
+        reporter.diagnostic(" Bitmap X, Y: " + positionText(e.pixel) +
+                            "   Colour index: " + formatNumber(e.colour) + errorMessage(e.kind));
         return true;
     });
     reporter.status(errors > 0 ? completedText(errors) : kNoErrorsStatus);

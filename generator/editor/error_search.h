@@ -26,7 +26,8 @@ struct PictureStroke {
     int x1, y1, x2, y2;
 };
 inline constexpr PaletteEntry kGuideStrokeColour{153, 153, 0};
-inline constexpr std::array<PictureStroke, 2> kGuideStrokes{{{8100, 2150, 8100, 2450}, {7600, 2650, 7900, 2650}}};
+inline constexpr std::array<PictureStroke, 2> kGuideStrokes{
+    {{8100, 2150, 8100, 2450}, {7600, 2650, 7900, 2650}}};
 inline constexpr PaletteEntry kCompletionBoxColour{20, 200, 30};
 inline constexpr PictureStroke kCompletionBox{4000, 200, 10000, 1000};
 inline constexpr const char* kCompletionBoxText = "                  Search completed. No errors found.";

@@ -32,7 +32,9 @@ TEST(ErrorRule, ReportsWhatReadInCannotTrace) {
         {"node point on a road", {".....", "RNR..", "....."}, {1, 1}, std::nullopt},
         {"road pixel with three neighbours", {".R...", "RRR..", "....."}, {1, 1}, std::nullopt},
         {"grey pixel", {".....", "..G..", "....."}, {2, 1}, std::nullopt},
-        {"line end on the border counts only pixels inside", {"L....", "L....", "....."}, {0, 0},
+        {"line end on the border counts only pixels inside",
+         {"L....", "L....", "....."},
+         {0, 0},
          ErrorKind::BreakOrRedundant},
     };
     for (const Case& c : cases) {
@@ -70,8 +72,9 @@ TEST(ErrorSearch, ReportsErrorsOneByOneAndEndsTheRun) {
     o = searchNextError(s.editor, s.table, s.reporter);
     ASSERT_TRUE(o.error);
     EXPECT_EQ(o.error->pixel, (Pixel{4, 3}));
-    EXPECT_EQ(s.reporter.lastStatus(), " Bitmap X, Y:  4,  3    Break or redundant point detected: Left-click to "
-                                       "add point, right-click to delete point.");
+    EXPECT_EQ(s.reporter.lastStatus(),
+              " Bitmap X, Y:  4,  3    Break or redundant point detected: Left-click to "
+              "add point, right-click to delete point.");
 
     s.editor.bitmap.set(3, 4, 10); // and closes the break
     o = searchNextError(s.editor, s.table, s.reporter);

@@ -32,8 +32,8 @@ class Tools {
 public:
     Tools(EditorState& editor, LineTypeTable& table, const EditorClick& click, const ClickSettings& settings,
           Reporter& reporter)
-        : editor_(editor), b_(editor.bitmap), table_(table), targets_(table), click_(click), settings_(settings),
-          reporter_(reporter), snapped_(snappedPixel(editor.bitmap, click.pixel)) {}
+        : editor_(editor), b_(editor.bitmap), table_(table), targets_(table), click_(click),
+          settings_(settings), reporter_(reporter), snapped_(snappedPixel(editor.bitmap, click.pixel)) {}
 
     ClickResult run() {
         const bool left = click_.button == MouseButton::Left;
@@ -119,7 +119,9 @@ private:
     }
 
     // The whole line or polygon through the clicked pixel, to `newIndex`.
-    void recolourWholeLine(int newIndex) { walkLine(walk(), precedingPixel(b_, snapped_), std::nullopt, newIndex); }
+    void recolourWholeLine(int newIndex) {
+        walkLine(walk(), precedingPixel(b_, snapped_), std::nullopt, newIndex);
+    }
 
     ClickResult recolourAsNew() {
         if (!onLine(snapped_))

@@ -98,7 +98,8 @@ TEST(EditorLines, NoVtpSectionsWalkOnIntoTheirLakeAndNeverRunInCircles) {
     Editing e(shore, EditorMode::Lines);
     e.right(1, 1);
     e.right(6, 1);
-    EXPECT_EQ(rowsOf(e.editor.bitmap)[1], ".......LLLL.") << "deleting from a no-VTP pixel goes on into the lake";
+    EXPECT_EQ(rowsOf(e.editor.bitmap)[1], ".......LLLL.")
+        << "deleting from a no-VTP pixel goes on into the lake";
 
     // Converting what is no-VTP already changes nothing, where a walk that kept finding its own
     // index would turn back and forth for ever.
@@ -135,7 +136,8 @@ TEST(EditorPolygons, ANewIndexRecoloursTheWholeLake) {
     EXPECT_EQ(e.table.records[1], "1050, water, lwm, 35, 120, 3, 3, 0, 0, lake");
     const std::vector<std::string> rows = rowsOf(e.editor.bitmap);
     for (int y = 1; y <= 4; ++y)
-        EXPECT_EQ(rows[static_cast<std::size_t>(y)].find('L'), std::string::npos) << rows[static_cast<std::size_t>(y)];
+        EXPECT_EQ(rows[static_cast<std::size_t>(y)].find('L'), std::string::npos)
+            << rows[static_cast<std::size_t>(y)];
     EXPECT_EQ(e.editor.bitmap.at(5, 3), 253) << "the node stays";
     EXPECT_EQ(e.editor.bitmap.at(1, 1), 1);
     EXPECT_EQ(e.editor.bitmap.at(5, 4), 1);
@@ -194,11 +196,12 @@ TEST(EditorTools, PointsPickColourBackgroundAndNoVtp) {
 
 TEST(EditorTools, UnsolidKeepsTheOutlineOfAFilledSquare) {
     EditorState editor;
-    editor.bitmap = test::editorBitmapOf({"........", ".LLLLL..", ".LLLLL..", ".LLLLL..", ".LLLLL..", "........"});
+    editor.bitmap =
+        test::editorBitmapOf({"........", ".LLLLL..", ".LLLLL..", ".LLLLL..", ".LLLLL..", "........"});
     RecordingReporter reporter;
     unsolid(editor.bitmap, reporter);
-    EXPECT_EQ(rowsOf(editor.bitmap),
-              (std::vector<std::string>{"........", ".LLLLL..", ".L...L..", ".L...L..", ".LLLLL..", "........"}));
+    EXPECT_EQ(rowsOf(editor.bitmap), (std::vector<std::string>{"........", ".LLLLL..", ".L...L..", ".L...L..",
+                                                               ".LLLLL..", "........"}));
     EXPECT_EQ(reporter.lastStatus(), " Conversion complete.");
     undoButton(editor, reporter);
     EXPECT_EQ(rowsOf(editor.bitmap)[2], ".L...L..") << "UNSOLID records nothing to undo";

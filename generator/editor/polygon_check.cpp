@@ -41,7 +41,8 @@ public:
 
 private:
     std::size_t offset(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(b_.width()) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(b_.width()) +
+               static_cast<std::size_t>(x);
     }
     bool visited(int x, int y) const { return visited_[offset(x, y)] != 0; }
     void visit(int x, int y) { visited_[offset(x, y)] = 1; }
@@ -99,8 +100,8 @@ private:
     // Follows the outline from s clockwise; the break it could not close, if any.
     std::optional<UnrepairedBreak> trace(Pixel s, int c) {
         ++result_.polygons;
-        reporter_.print("            Polygon " + formatNumber(result_.polygons) + "  " + formatNumber(s.x) + ", " +
-                        formatNumber(s.y));
+        reporter_.print("            Polygon " + formatNumber(result_.polygons) + "  " + formatNumber(s.x) +
+                        ", " + formatNumber(s.y));
         int d = 4;
         Pixel p = s;
         // Every step visits a pixel not visited before, or ends the trace at s.

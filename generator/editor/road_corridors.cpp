@@ -7,15 +7,14 @@ namespace varnock {
 
 namespace {
 
-constexpr int kBand = 35;       // margin of the corridor passes
-constexpr int kFinalBand = 15;  // margin of the last ROAD EDGES pass
+constexpr int kBand = 35;      // margin of the corridor passes
+constexpr int kFinalBand = 15; // margin of the last ROAD EDGES pass
 constexpr int kEdgeMark = 1;
 constexpr int kThickMark = 2;
 
 // Calls f(x, y) for every pixel at least `margin` from every edge, rows from the top, printing the
 // row every `every` rows.
-template <typename F>
-void forBand(EditorBitmap& b, int margin, int every, Reporter& reporter, F f) {
+template <typename F> void forBand(EditorBitmap& b, int margin, int every, Reporter& reporter, F f) {
     for (int y = margin; y <= b.height() - 1 - margin; ++y) {
         if (y % every == 0)
             reporter.print("            Reading line " + formatNumber(y));

@@ -20,7 +20,9 @@ class WaterTest {
 public:
     WaterTest(const EditorBitmap& bitmap, const ShoreIndexes& shore) : b_(bitmap), shore_(shore) {}
 
-    bool isShore(int x, int y) const { return b_.inside(x, y) && shore_[static_cast<std::size_t>(b_.at(x, y))]; }
+    bool isShore(int x, int y) const {
+        return b_.inside(x, y) && shore_[static_cast<std::size_t>(b_.at(x, y))];
+    }
     bool inWater(Pixel p) const;
     // Whether one of the eight neighbours is a shore pixel.
     bool besideShore(Pixel p) const;

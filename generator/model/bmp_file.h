@@ -41,7 +41,8 @@ public:
             std::size_t rowStride, bool topDown, const std::array<PaletteEntry, 256>& palette,
             std::size_t paletteOffset, std::size_t paletteEntries)
         : bytes_(bytes), width_(width), height_(height), pixelOffset_(pixelOffset), rowStride_(rowStride),
-          topDown_(topDown), palette_(palette), paletteOffset_(paletteOffset), paletteEntries_(paletteEntries) {}
+          topDown_(topDown), palette_(palette), paletteOffset_(paletteOffset),
+          paletteEntries_(paletteEntries) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
