@@ -30,7 +30,7 @@ std::vector<Pixel> borderWalk(int w, int h) {
 void bitmapEdges(EditorBitmap& bitmap, UndoBuffer& undo, LineTypeTable& table, bool pixelZeroWater,
                  const std::string& noVtpColour, Reporter& reporter) {
     IndexTargets targets(table);
-    auto boundary = [&](int index) { return !bitmap.isGrey(index) && !targets.vtpOnly(index); };
+    auto boundary = [&](int index) { return bitmap.onLine(index) && !targets.vtpOnly(index); };
     undo.clear();
     bool inside = pixelZeroWater;
     // The first pixel counts as following a shoreline pixel. Each pixel is judged by the index it

@@ -176,7 +176,10 @@ TEST(EditorBitmapFile, WarnsWhenTheBackgroundIsNotIndexZero) {
     };
     std::vector<std::string> fewSet(10, std::string(12, '.'));
     fewSet[0] = "BBBB........";
-    const Case cases[] = {{"background 12", rows, true}, {"a few samples set", fewSet, false}};
+    // Two rows give a sampling step of R(2 / 5) = 0 down the bitmap.
+    const Case cases[] = {{"background 12", rows, true},
+                          {"a few samples set", fewSet, false},
+                          {"two rows", {"BBBB", "BBBB"}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingReporter reporter;

@@ -145,6 +145,14 @@ TEST(BitmapRepair, UnattendedListsEveryBreakAndGoesOn) {
     EXPECT_EQ(r.reporter.lastStatus(), "  Finished repairing bitmap.   Repair time: 1.23 seconds");
 }
 
+TEST(BitmapRepair, APixelThatCannotContinueIsNeverBridgedOntoItself) {
+    // The no-VTP pixel counts the island beside it as a neighbour but cannot follow it.
+    Repair r({"....", ".XI.", "....", "...."});
+    const RepairResult result = r.runUnattended();
+    EXPECT_EQ(result.breaks, (std::vector<UnrepairedBreak>{{{1, 1}, 251}, {{2, 1}, 254}}));
+    EXPECT_EQ(rowsOf(r.editor.bitmap)[1], ".XI.");
+}
+
 TEST(BitmapRepair, NoVtpSectionsAreFollowedNotBridged) {
     std::vector<std::string> rows = kGap;
     rows[5] = "..LLXXXXXXXXLL..";

@@ -60,6 +60,10 @@ public:
         const PaletteEntry& p = palette_[static_cast<std::size_t>(index & 0xff)];
         return p.red == p.green && p.green == p.blue;
     }
+    // Whether pixels of this index lie on a line: index 0 is background whatever colour the file
+    // gives it, and so is every grey entry. Asking the line type of index 0 would store a road
+    // record in row 0.
+    bool onLine(int index) const { return index != 0 && !isGrey(index); }
     // Changes the project palette only, as the forced entries of loading do.
     void setPaletteEntry(int index, PaletteEntry colour) {
         palette_[static_cast<std::size_t>(index)] = colour;

@@ -39,7 +39,7 @@ int ErrorRule::neighbourCount(int x, int y) {
 }
 
 bool ErrorRule::classify(int index) {
-    const bool e = !bitmap_.isGrey(index) && (index == kNodeIndex || !targets_.vtpOnly(index));
+    const bool e = bitmap_.onLine(index) && (index == kNodeIndex || !targets_.vtpOnly(index));
     examined_[static_cast<std::size_t>(index & 0xff)] = e ? 1 : 0;
     return e;
 }

@@ -43,6 +43,15 @@ TEST(ErrorRule, ReportsWhatReadInCannotTrace) {
     }
 }
 
+TEST(ErrorRule, IndexZeroIsBackgroundWhateverItsColour) {
+    EditorBitmap b = test::editorBitmapOf({"......", "..LL..", ".L..L.", "..LL..", "......", "......"});
+    b.setPaletteEntry(0, {0, 0, 120}); // a dark blue background
+    LineTypeTable table = test::tracingTable();
+    RecordingReporter reporter;
+    EXPECT_EQ(checkBitmap(b, table, reporter), 0);
+    EXPECT_EQ(table.records[0], "") << "no road record stored for index 0";
+}
+
 // A lake with a break below (4, 3), and an isolated point at (8, 1).
 const std::vector<std::string> kFaults{"............", "..LL....L...", ".L..L.......", ".L..L.......",
                                        "..L.........", "............", "............", "............"};

@@ -60,7 +60,7 @@ public:
 
 private:
     int indexAt(Pixel p) const { return b_.at(p.x, p.y); }
-    bool onLine(Pixel p) const { return !b_.isGrey(indexAt(p)); }
+    bool onLine(Pixel p) const { return b_.onLine(indexAt(p)); }
     LineWalk walk() { return {b_, editor_.undo, targets_, editor_.walkDirection}; }
 
     ClickResult said(std::string text, bool edited) {
@@ -100,7 +100,7 @@ private:
     // section between the two (or the one pixel, clicked twice) to `newIndex`.
     ClickResult pickOrWalk(int newIndex, const char* done) {
         const int index = indexAt(snapped_);
-        if (index == 0 || b_.isGrey(index))
+        if (!b_.onLine(index))
             return notOnLine(snapped_);
         if (!editor_.firstPoint) {
             editor_.firstPoint = snapped_;

@@ -20,7 +20,7 @@ public:
         for (int y = 0; y < b_.height(); ++y) {
             for (int x = 0; x < b_.width(); ++x) {
                 const int c = b_.at(x, y);
-                if (b_.isGrey(c) || visited(x, y) || c == kNodeIndex)
+                if (!b_.onLine(c) || visited(x, y) || c == kNodeIndex)
                     continue;
                 if (rule_.neighbourCount(x, y) == 0) {
                     b_.set(x, y, 0);

@@ -20,7 +20,7 @@ bool same(const EditorBitmap& b, int x, int y, Side side, int c) {
 // Clears (x, y) when it is coloured and one of the two right angles given is closed.
 void clearCorner(EditorBitmap& b, int x, int y, Side a1, Side a2, Side b1, Side b2) {
     const int c = b.at(x, y);
-    if (b.isGrey(c))
+    if (!b.onLine(c))
         return;
     if ((same(b, x, y, a1, c) && same(b, x, y, a2, c)) || (same(b, x, y, b1, c) && same(b, x, y, b2, c)))
         b.set(x, y, 0);
@@ -40,7 +40,7 @@ void cornerPass(EditorBitmap& b, const ReadInBox& box, Reporter& reporter) {
         const std::uint8_t* below = row + b.width();
         for (int x = left + 1; x < box.right; ++x) {
             const int c = row[x];
-            if (b.isGrey(c))
+            if (!b.onLine(c))
                 continue;
             const bool n = above[x] == c;
             const bool e = row[x + 1] == c;
