@@ -128,14 +128,15 @@ BmpCheck checkBmp(std::span<const std::uint8_t> bytes) {
     }
 
     std::array<PaletteEntry, 256> palette{};
-    for (std::size_t k = 0; k < l.paletteEntries; ++k) {
-        const std::size_t at = l.paletteOffset + 4 * k;
+    std::size_t entries = 0;
+    for (; entries < l.paletteEntries; ++entries) {
+        const std::size_t at = l.paletteOffset + 4 * entries;
         if (at + 3 > bytes.size())
             break;
-        palette[k] = {bytes[at + 2], bytes[at + 1], bytes[at]};
+        palette[entries] = {bytes[at + 2], bytes[at + 1], bytes[at]};
     }
     result.view.emplace(bytes, static_cast<int>(l.width), static_cast<int>(l.height), l.pixelOffset,
-                        l.rowStride, l.topDown, palette);
+                        l.rowStride, l.topDown, palette, l.paletteOffset, entries);
     return result;
 }
 

@@ -38,13 +38,21 @@ struct BmpDecoding {
 class BmpView {
 public:
     BmpView(std::span<const std::uint8_t> bytes, int width, int height, std::size_t pixelOffset,
-            std::size_t rowStride, bool topDown, const std::array<PaletteEntry, 256>& palette)
+            std::size_t rowStride, bool topDown, const std::array<PaletteEntry, 256>& palette,
+            std::size_t paletteOffset, std::size_t paletteEntries)
         : bytes_(bytes), width_(width), height_(height), pixelOffset_(pixelOffset), rowStride_(rowStride),
-          topDown_(topDown), palette_(palette) {}
+          topDown_(topDown), palette_(palette), paletteOffset_(paletteOffset),
+          paletteEntries_(paletteEntries) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::array<PaletteEntry, 256>& palette() const { return palette_; }
+    // Where the palette lies among the file's bytes (blue, green, red and a spare byte an entry)
+    // and how many entries the file holds there, for an editor that writes entries back.
+    std::size_t paletteOffset() const { return paletteOffset_; }
+    std::size_t paletteEntries() const { return paletteEntries_; }
+    // Where picture row y (0 at the top) begins among the file's bytes.
+    std::size_t rowOffset(int y) const { return static_cast<std::size_t>(row(y) - bytes_.data()); }
 
     // The colour indexes of picture row y (0 at the top), width() of them.
     const std::uint8_t* row(int y) const {
@@ -61,6 +69,8 @@ private:
     std::size_t rowStride_;
     bool topDown_;
     std::array<PaletteEntry, 256> palette_;
+    std::size_t paletteOffset_;
+    std::size_t paletteEntries_;
 };
 
 // Either the view or the reason the file was refused, as the status line shows it.
