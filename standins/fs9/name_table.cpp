@@ -136,15 +136,15 @@ template <typename Change> bool NameTable::locked(Change change) const {
     return done;
 }
 
-std::uint16_t NameTable::add(const std::string& text) {
+std::uint16_t NameTable::add(const std::string& text, bool counted) {
     if (!isValidName(text))
         return 0;
     std::uint16_t id = 0;
     locked([&](std::vector<Entry>& entries, bool& changed) {
         for (Entry& e : entries) {
             if (sameIgnoringCase(e.text, text)) {
-                ++e.count;
-                changed = true;
+                e.count += counted ? 1 : 0;
+                changed = counted;
                 id = e.id;
                 return true;
             }

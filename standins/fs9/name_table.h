@@ -17,9 +17,10 @@ public:
     NameTable(std::filesystem::path folder, std::string table);
 
     // The number of the entry whose text equals this one ignoring ASCII letter case, with one
-    // reference more; else a new entry with the lowest free number. 0 when the text is not a
-    // valid name (1 to 255 bytes, no control characters), the table is full or cannot be written.
-    std::uint16_t add(const std::string& text);
+    // reference more when counted (atoms; a registered message is only looked up); else a new
+    // entry with the lowest free number. 0 when the text is not a valid name (1 to 255 bytes, no
+    // control characters), the table is full or cannot be written.
+    std::uint16_t add(const std::string& text, bool counted = true);
 
     std::optional<std::string> text(std::uint16_t id) const;
 

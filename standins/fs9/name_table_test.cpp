@@ -40,6 +40,13 @@ TEST(NameTable, NamesShareANumberIgnoringCaseAndFreedNumbersReturn) {
     EXPECT_EQ(NameTable(folder.path, "atoms").text(b), "other");
     for (const std::string& wrong : {std::string(), std::string(256, 'x'), std::string("a\nb")})
         EXPECT_EQ(atoms.add(wrong), 0);
+
+    // A registered message is only looked up when it exists: its entry stays as it was.
+    NameTable messages(folder.path, "messages");
+    EXPECT_EQ(messages.add("WM_FSCONNECT", false), 0xC000);
+    EXPECT_EQ(messages.add("wm_fsconnect", false), 0xC000);
+    std::ifstream table(folder.path / "messages");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(table), {}), "C000 1 WM_FSCONNECT\n");
 }
 
 TEST(NameTable, DamagedLinesAreDropped) {

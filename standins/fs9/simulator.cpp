@@ -22,7 +22,7 @@ Simulator::Simulator(std::filesystem::path folder, const Aircraft& start, std::o
 
 bool Simulator::addLink(const std::string& name, const std::string& windowClass, const std::string& title,
                         const std::string& message, bool fsConnect, std::string& error) {
-    Link link{name, LocalWindow::create(folder_, windowClass, title, error), messages_.add(message),
+    Link link{name, LocalWindow::create(folder_, windowClass, title, error), messages_.add(message, false),
               fsConnect};
     if (!link.window)
         return false;

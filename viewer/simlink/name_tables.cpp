@@ -125,16 +125,18 @@ bool withTable(const std::filesystem::path& folder, const char* table,
     return ok;
 }
 
-std::uint16_t addName(const std::filesystem::path& folder, const char* table, const std::string& name) {
+// counted: a name found again gains a reference (atoms); registered messages are never removed,
+// so finding one changes nothing, and the table is not rewritten for every lookup.
+std::uint16_t addName(const std::filesystem::path& folder, const char* table, const std::string& name, bool counted) {
     if (!usableName(name))
         return 0;
     unsigned id = 0;
     const bool stored = withTable(folder, table, [&](std::vector<TableLine>& lines) {
         for (TableLine& l : lines) {
             if (equalIgnoringCase(l.name, name)) {
-                ++l.refs;
+                l.refs += counted ? 1 : 0;
                 id = l.id;
-                return true;
+                return counted;
             }
         }
         for (unsigned candidate = kLowest; candidate <= kHighest; ++candidate) {
@@ -153,11 +155,11 @@ std::uint16_t addName(const std::filesystem::path& folder, const char* table, co
 } // namespace
 
 std::uint32_t registerWindowMessage(const std::filesystem::path& folder, const std::string& name) {
-    return addName(folder, "messages", name);
+    return addName(folder, "messages", name, false);
 }
 
 std::uint16_t globalAddAtom(const std::filesystem::path& folder, const std::string& text) {
-    return addName(folder, "atoms", text);
+    return addName(folder, "atoms", text, true);
 }
 
 std::optional<std::string> globalGetAtomName(const std::filesystem::path& folder, std::uint16_t atom) {

@@ -138,6 +138,9 @@ TEST_F(SimulatorLinkTest, TablesAreSharedWithTheSimulator) {
     EXPECT_EQ(registerWindowMessage(folder.path(), "FSUIPC:Process"), 0xC000u);
     EXPECT_EQ(registerWindowMessage(folder.path(), "wm_fsconnect"), 0xC002u);
     EXPECT_EQ(registerWindowMessage(folder.path(), "A new message"), 0xC003u);
+    std::ifstream messages(folder.path() / "messages");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(messages), {}),
+              "C000 1 FSUIPC:Process\nC001 1 FDSConnection:Call\nC002 1 WM_FSCONNECT\nC003 1 A new message\n");
     const std::uint16_t atom = globalAddAtom(folder.path(), "Some text");
     EXPECT_EQ(globalAddAtom(folder.path(), "SOME TEXT"), atom);
     globalDeleteAtom(folder.path(), atom);
