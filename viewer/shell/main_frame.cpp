@@ -18,9 +18,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -137,8 +137,8 @@ void CMainFrame::buildMenus() {
     showRecentFiles();
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::showRecentFiles);
 
-    // Commands of the simulator link, the terrain palette and the landclass editor are in their
-    // places; until those parts exist they do nothing.
+    // Commands of the terrain palette and the landclass editor are in their places; until those
+    // parts exist they do nothing.
     QMenu* edit = menuBar()->addMenu("&Edit");
     QAction* copy = addCommand(edit, "copyCoords", "Copy Coords\tCtrl+C");
     copy->setShortcuts({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
