@@ -1,6 +1,7 @@
 #include "viewer/export/batch_export.h"
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/shell/command_line.h"
+#include "viewer/shell/link_status.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/message_boxes.h"
 #include "viewer/shell/viewer_config.h"
@@ -25,6 +26,11 @@ int main(int argc, char* argv[]) {
     }
     case LaunchMode::Render:
         return runRender(args, std::cout, std::cerr);
+    case LaunchMode::LinkStatus: {
+        // The position reads as the status bar shows it, in minutes or degrees as stored.
+        QSettings stored("Tarnbrook", "Tarnbrook");
+        return runLinkStatus(std::cout, readViewerConfig(stored, false).options.minutes);
+    }
     case LaunchMode::Window:
         break;
     }

@@ -9,15 +9,18 @@
 #include "viewer/shell/export_routine.h"
 #include "viewer/shell/map_widget.h"
 #include "viewer/shell/prompts.h"
+#include "viewer/shell/simulator_commands.h"
 #include "viewer/shell/status_panes.h"
 #include "viewer/shell/status_text.h"
 #include "viewer/view/map_painter.h"
 #include "viewer/view/view_geometry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -48,6 +51,10 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     recent_.read(settings_);
     map_ = new MapWidget(doc_, config_.options, this);
     setCentralWidget(map_);
+    simulator_ = std::make_unique<SimulatorCommands>(
+        doc_, config_.options, prompts_, *map_,
+        [this](double latitude, double longitude) { return loadAreaAround(latitude, longitude); });
+    map_->view().setHooks(&simulator_->marker());
     doc_.setClientSizePort(&map_->view());
     doc_.setMessagePort(&prompts_);
     doc_.setTmfRender(terrainLibrary_.api());
@@ -79,9 +86,11 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     connect(map_, &MapWidget::filesDropped, this, &CMainFrame::openDropped);
     resize(1000, 700);
     refreshCommands();
+    simulator_->findLinks();
 }
 
 CMainFrame::~CMainFrame() {
+    map_->view().setHooks(nullptr);
     // The document outlives the window; it must not call back into the destroyed view.
     doc_.setClientSizePort(nullptr);
     doc_.setMessagePort(nullptr);
@@ -128,8 +137,8 @@ void CMainFrame::buildMenus() {
     showRecentFiles();
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::showRecentFiles);
 
-    // Commands of the simulator link, the terrain palette and the landclass editor are in their
-    // places; until those parts exist they do nothing.
+    // Commands of the terrain palette and the landclass editor are in their places; until those
+    // parts exist they do nothing.
     QMenu* edit = menuBar()->addMenu("&Edit");
     QAction* copy = addCommand(edit, "copyCoords", "Copy Coords\tCtrl+C");
     copy->setShortcuts({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
@@ -137,8 +146,7 @@ void CMainFrame::buildMenus() {
     palette->setShortcut(QKeySequence("Ctrl+P"));
 
     QMenu* fs = menuBar()->addMenu("FS2004");
-    addCommand(fs, "flyTo", "Fly &To...\tEnd");
-    addCommand(fs, "follow", "Follow");
+    buildSimulatorCommands(fs, copy);
 
     QMenu* exportMenu = menuBar()->addMenu("Export");
     exportBitmap_ = addCommand(exportMenu, "exportBitmap", "Bitmap...");
@@ -152,18 +160,58 @@ void CMainFrame::buildMenus() {
     connect(about, &QAction::triggered, this, &CMainFrame::showAbout);
 
     contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName("contextMenu");
     contextMenu_->addAction(copy);
     QAction* heading = addCommand(contextMenu_, "setHdg", "Set HDG");
     heading->setStatusTip("Set HDG indicator to fly to current location");
-    addCommand(contextMenu_, "placeHere", "Place here");
+    connect(heading, &QAction::triggered, this,
+            [this] { simulator_->setHeadingTowards(map_->view().lastPoint()); });
+    QAction* place = addCommand(contextMenu_, "placeHere", "Place here");
+    connect(place, &QAction::triggered, this, [this] { simulator_->flyTo(map_->view().lastPoint()); });
     QAction* nav = addCommand(contextMenu_, "setNav", "Set NAV");
     nav->setStatusTip("Set radio to this beacon");
+    connect(nav, &QAction::triggered, this, [this] { simulator_->setNav(map_->view().lastPoint()); });
+    connect(contextMenu_, &QMenu::aboutToShow, this, [this, nav] {
+        const auto [text, enabled] = simulator_->navCommandAt(map_->view().lastPoint());
+        nav->setText(text);
+        nav->setEnabled(enabled);
+        refreshCommands();
+    });
     QAction* area = addCommand(contextMenu_, "loadThisArea", "Load this area");
     connect(area, &QAction::triggered, this, [this] {
         const QPoint at = map_->view().lastPoint();
         loadAreaAround(doc_.PixelToLatitude(at.y()), doc_.PixelToLongitude(at.x()));
     });
     addCommand(contextMenu_, "editLandclass", "Edit Landclass");
+}
+
+void CMainFrame::buildSimulatorCommands(QMenu* fs, QAction* copy) {
+    copyCoords_ = copy;
+    connect(copy, &QAction::triggered, this, &CMainFrame::copyCoords);
+    flyTo_ = addCommand(fs, "flyTo", "Fly &To...\tEnd");
+    connect(flyTo_, &QAction::triggered, this,
+            [this] { simulator_->flyTo(QPoint(map_->width() / 2, map_->height() / 2)); });
+    QAction* follow = addCommand(fs, "follow", "Follow");
+    follow->setCheckable(true);
+    connect(follow, &QAction::triggered, simulator_.get(), &SimulatorCommands::setFollowing);
+    connect(simulator_.get(), &SimulatorCommands::followingChanged, follow, &QAction::setChecked);
+    connect(fs, &QMenu::aboutToShow, this, &CMainFrame::refreshCommands);
+    connect(map_, &MapWidget::simulatorRequest, this, [this](ViewResponse::Request request, const QPoint& at) {
+        switch (request) {
+        case ViewResponse::Request::FlyTo: simulator_->flyTo(at); break;
+        case ViewResponse::Request::Follow: simulator_->followStep(); break;
+        case ViewResponse::Request::Heading: simulator_->setHeadingTowards(at); break;
+        default: break;
+        }
+    });
+}
+
+void CMainFrame::copyCoords() {
+    refreshCommands();
+    if (!copyCoords_->isEnabled())
+        return;
+    QGuiApplication::clipboard()->setText(status_->text(StatusPanes::kLatitude) + ", " +
+                                          status_->text(StatusPanes::kLongitude));
 }
 
 void CMainFrame::showRecentFiles() {
@@ -229,13 +277,15 @@ void CMainFrame::closeAll() {
     afterFilesChanged();
 }
 
-void CMainFrame::loadAreaAround(double latitude, double longitude) {
+bool CMainFrame::loadAreaAround(double latitude, double longitude) {
     SceneryContext context{doc_, prompts_,
                            simulatorFolder(toBytes(settings_.value(kSimulatorSetting).toString())),
                            config_.warnings};
     const bool landclass = (config_.options.terrainFlags() & 4) != 0;
-    if (loadArea(context, latitude, longitude, landclass))
+    const bool loaded = loadArea(context, latitude, longitude, landclass);
+    if (loaded)
         afterFilesChanged();
+    return loaded;
 }
 
 void CMainFrame::loadByCoordinates() {
@@ -291,7 +341,7 @@ void CMainFrame::exportData(ExportMode mode) {
 }
 
 void CMainFrame::showAbout() {
-    AboutDialog about(links_, this);
+    AboutDialog about(simulator_->detected(), this);
     about.exec();
 }
 
@@ -305,9 +355,13 @@ void CMainFrame::refreshCommands() {
     const bool data = !doc_.m_lwmSections.empty() || !doc_.m_vtpSections.empty();
     exportBitmap_->setEnabled(data);
     exportSource_->setEnabled(data);
+    const bool terrain = data || !doc_.m_tmfElevationSections.empty() || !doc_.m_tmfClassSections.empty();
+    copyCoords_->setEnabled(terrain);
+    flyTo_->setEnabled(terrain);
 }
 
 void CMainFrame::redraw() {
+    map_->view().clearMarkerOnly();
     map_->update();
 }
 
@@ -339,6 +393,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         recent_.write(settings_);
         settings_.sync();
         doc_.ClearSections();
+        simulator_->shutdown();
     }
     event->accept();
 }

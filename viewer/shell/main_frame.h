@@ -19,6 +19,7 @@ class CTarnbrookDoc;
 class ControlsPanel;
 class MapWidget;
 class Prompts;
+class SimulatorCommands;
 class StatusPanes;
 
 // What the main window is built from: where its settings live, where its boxes go, and where the
@@ -45,9 +46,9 @@ public:
     // Dropped files, in the order given.
     void openDropped(const QStringList& paths);
     void closeAll();
-    // Loads the simulator's scenery around a position, as "Load this area" and the coordinates
-    // dialog do.
-    void loadAreaAround(double latitude, double longitude);
+    // Loads the simulator's scenery around a position, as "Load this area", the coordinates
+    // dialog and following do; true when anything was loaded.
+    bool loadAreaAround(double latitude, double longitude);
     // Asks about every loaded file changed on disk since it was read; runs on every activation.
     void checkChangedFiles();
     // The status panes for a point of the map.
@@ -62,6 +63,7 @@ public:
     ControlsPanel& controls() { return *controls_; }
     StatusPanes& statusPanes() { return *status_; }
     MapWidget& map() { return *map_; }
+    SimulatorCommands& simulator() { return *simulator_; }
     const ViewerConfig& config() const { return config_; }
     const RecentFiles& recentFiles() const { return recent_; }
 
@@ -76,6 +78,8 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const char* text);
     void showRecentFiles();
     void showContextMenu(const QPoint& point);
+    void buildSimulatorCommands(QMenu* fs, QAction* copy);
+    void copyCoords();
     void afterFilesChanged();
     void refreshCommands();
     void redraw();
@@ -86,8 +90,8 @@ private:
     ViewerConfig config_;
     TmfRenderLibrary terrainLibrary_;
     RecentFiles recent_;
-    DetectedLinks links_;
     MapWidget* map_ = nullptr;
+    std::unique_ptr<SimulatorCommands> simulator_;
     ControlsPanel* controls_ = nullptr;
     std::unique_ptr<StatusPanes> status_;
     QMenu* fileMenu_ = nullptr;
@@ -96,6 +100,8 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* exportBitmap_ = nullptr;
     QAction* exportSource_ = nullptr;
+    QAction* copyCoords_ = nullptr;
+    QAction* flyTo_ = nullptr;
     bool checkingFiles_ = false;
     bool closed_ = false;
     bool panelPlaced_ = false;

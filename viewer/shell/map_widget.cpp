@@ -29,8 +29,8 @@ void MapWidget::carryOut(const ViewResponse& response) {
         emit statusPoint(*response.status);
     if (response.request == ViewResponse::Request::ContextMenu)
         emit contextMenuWanted(response.at);
-    // Fly-to, follow and heading belong to the simulator link, which is not part of this program
-    // yet; the keys then only move the status point.
+    else if (response.request != ViewResponse::Request::None)
+        emit simulatorRequest(response.request, response.at);
 }
 
 bool MapWidget::event(QEvent* event) {

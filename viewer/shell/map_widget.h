@@ -23,6 +23,8 @@ signals:
     void contextMenuWanted(const QPoint& point);
     // Dropped files in the order they are to be opened: the last dropped first.
     void filesDropped(const QStringList& paths);
+    // A key asked for a simulator command (fly-to, a follow step, the heading) at a point.
+    void simulatorRequest(ViewResponse::Request request, const QPoint& at);
 
 protected:
     bool event(QEvent* event) override;

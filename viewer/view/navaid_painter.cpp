@@ -70,7 +70,8 @@ void paintNavaids(PaintContext& context, std::vector<NavaidTip>* tips) {
             const QRect square(at.x - kIconSize / 2, at.y - kIconSize / 2, kIconSize, kIconSize);
             context.painter.drawImage(square.topLeft(), icon(record.kind));
             if (tips)
-                tips->push_back({square, QString::fromStdString(navaidTipText(record))});
+                tips->push_back({square, QString::fromStdString(navaidTipText(record)), record.kind,
+                                 record.frequency, QPoint(at.x, at.y)});
         }
     }
 }

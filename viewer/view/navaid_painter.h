@@ -11,10 +11,14 @@ namespace tarnbrook {
 struct NavaidRecord;
 struct PaintContext;
 
-// A navaid's icon square on the view and the text its tooltip shows.
+// A navaid's icon square on the view and the text its tooltip shows, with what the radio
+// commands need of it: its kind (kNdb or kVor), frequency and centre on the view.
 struct NavaidTip {
     QRect rect;
     QString text;
+    int kind = 0;
+    double frequency = 0.0;
+    QPoint centre;
 };
 
 // "NDB: NAME (IDENT 350.00)": the tooltip text of a navaid.

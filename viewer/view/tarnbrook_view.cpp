@@ -24,12 +24,25 @@ ViewResponse CTarnbrookView::atCentre() {
     return {true, lastPoint_, ViewResponse::Request::None, {}};
 }
 
+void CTarnbrookView::paintBackdrop(const QPainter& target, const QSize& surface) {
+    const qreal ratio = target.device() ? target.device()->devicePixelRatioF() : 1.0;
+    backdrop_ = QImage(surface * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    backdrop_.fill(Qt::transparent);
+    QPainter painter(&backdrop_);
+    painter_.paint(painter, surface, &tips_);
+}
+
 ViewResponse CTarnbrookView::paint(QPainter& painter, const QSize& surface) {
     if (!previous_)
         previous_ = transformOf(doc_);
-    const bool markerOnly = markerOnly_ && doc_.m_pixelsPerCell == previous_->pixelsPerCell;
+    // The kept map fits only while the view has not moved; the follow step moves it only
+    // together with a whole redraw.
+    const bool markerOnly =
+        markerOnly_ && transformOf(doc_) == *previous_ && backdrop_.deviceIndependentSize().toSize() == surface;
     if (!markerOnly)
-        painter_.paint(painter, surface, &tips_);
+        paintBackdrop(painter, surface);
+    painter.drawImage(QPoint(0, 0), backdrop_);
     if (MapHooks* hooks = painter_.hooks())
         hooks->drawOverlay(painter, doc_, options_, surface, *previous_);
     markerOnly_ = false;
@@ -76,6 +89,7 @@ ViewResponse CTarnbrookView::keyRelease(ViewKey key) {
     const KeyAction action = applyKey(doc_, key, width(), height());
     if (action == KeyAction::None)
         return {};
+    const QPoint before = lastPoint_;
     ViewResponse response = atCentre();
     switch (action) {
     case KeyAction::FlyTo:
@@ -83,7 +97,10 @@ ViewResponse CTarnbrookView::keyRelease(ViewKey key) {
         response.at = lastPoint_;
         break;
     case KeyAction::Follow: response.request = ViewResponse::Request::Follow; break;
-    case KeyAction::Heading: response.request = ViewResponse::Request::Heading; break;
+    case KeyAction::Heading: // towards the last mouse position, not the centre the key leaves
+        response.request = ViewResponse::Request::Heading;
+        response.at = before;
+        break;
     default: break;
     }
     return response;
@@ -100,6 +117,14 @@ QString CTarnbrookView::toolTipAt(const QPoint& at) const {
             return tip.text;
     }
     return {};
+}
+
+std::optional<NavaidTip> CTarnbrookView::navaidAt(const QPoint& at) const {
+    for (const NavaidTip& tip : tips_) {
+        if (tip.rect.contains(at))
+            return tip;
+    }
+    return std::nullopt;
 }
 
 std::optional<ViewKey> viewKeyOf(int key, Qt::KeyboardModifiers modifiers) {

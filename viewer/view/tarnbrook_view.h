@@ -4,6 +4,7 @@
 #include "viewer/view/map_painter.h"
 #include "viewer/view/view_geometry.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -59,11 +60,15 @@ public:
     ViewTransform previous() const { return previous_.value_or(transformOf(doc_)); }
 
     // Set by the follow timer: the next paint moves the aircraft marker only, unless the zoom
-    // changed since the previous paint.
+    // or the pan changed since the previous paint.
     void setMarkerOnly() { markerOnly_ = true; }
+    // Whatever else asks for a redraw (files, options) wants the whole map.
+    void clearMarkerOnly() { markerOnly_ = false; }
 
     // Paints the map onto a surface of the given size with the document's transform: the window
     // passes its client size, the bitmap export its image. Tells where the status bar looks now.
+    // The map is drawn into a kept picture first, which a marker-only paint shows again as it
+    // was, under the aircraft drawn anew.
     ViewResponse paint(QPainter& painter, const QSize& surface);
 
     ViewResponse resize(const QSize& size);
@@ -78,12 +83,15 @@ public:
 
     // The navaid tooltip over a point of the view, empty where there is none.
     QString toolTipAt(const QPoint& at) const;
+    // The navaid whose tooltip square holds the point, as the last paint drew it.
+    std::optional<NavaidTip> navaidAt(const QPoint& at) const;
 
 private:
     QPoint centre() const;
     int width() const { return size_ ? size_->width() : 0; }
     int height() const { return size_ ? size_->height() : 0; }
     ViewResponse atCentre();
+    void paintBackdrop(const QPainter& target, const QSize& surface);
 
     CTarnbrookDoc& doc_;
     MapPainter painter_;
@@ -93,6 +101,7 @@ private:
     std::optional<ViewTransform> previous_;
     bool markerOnly_ = false;
     std::vector<NavaidTip> tips_;
+    QImage backdrop_; // the map of the last full paint
 };
 
 // The view key of a released key, with the numeric pad told apart from the arrows and the

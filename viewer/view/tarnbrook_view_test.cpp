@@ -84,7 +84,11 @@ TEST(TarnbrookView, KeysPanAndPassOnTheSimulatorCommands) {
     r = f.view.keyRelease(ViewKey::End);
     EXPECT_EQ(r.request, Request::FlyTo);
     EXPECT_EQ(r.at, QPoint(200, 150));
-    EXPECT_EQ(f.view.keyRelease(ViewKey::Insert).request, Request::Heading);
+    f.view.mouseMove(QPoint(30, 40));
+    r = f.view.keyRelease(ViewKey::Insert);
+    EXPECT_EQ(r.request, Request::Heading);
+    EXPECT_EQ(r.at, QPoint(30, 40)); // the mouse position, not the centre the key leaves behind
+    EXPECT_EQ(f.view.lastPoint(), QPoint(200, 150));
 
     CTarnbrookDoc empty;
     DrawOptions options;
@@ -121,7 +125,7 @@ struct RecordingHooks : MapHooks {
     }
 };
 
-TEST(TarnbrookView, MarkerOnlyPaintSkipsTheMapUntilTheZoomChanges) {
+TEST(TarnbrookView, MarkerOnlyPaintShowsThePreviousMapWhileTheViewStandsStill) {
     ViewFixture f;
     RecordingHooks hooks;
     f.view.setHooks(&hooks);
@@ -130,23 +134,39 @@ TEST(TarnbrookView, MarkerOnlyPaintSkipsTheMapUntilTheZoomChanges) {
     image.fill(Qt::white);
     f.view.paint(painter, image.size());
     EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(96, 96, 255));
+    const QImage first = image.copy();
 
-    // The follow timer asks for the marker only: the map stays as it is.
+    // The follow timer asks for the marker only: the map comes back as it was drawn (a full
+    // paint would now leave the LWM data out), and the overlay is drawn over it.
     image.fill(Qt::white);
-    f.doc.m_panX += 64;
+    f.options.drawLwm = false;
     f.view.setMarkerOnly();
+    f.view.paint(painter, image.size());
+    EXPECT_EQ(image, first);
+    ASSERT_EQ(hooks.overlays.size(), 2u);
+
+    // A redraw asked for meanwhile wants the whole map.
+    image.fill(Qt::white);
+    f.view.setMarkerOnly();
+    f.view.clearMarkerOnly();
     f.view.paint(painter, image.size());
     EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(Qt::white));
-    ASSERT_EQ(hooks.overlays.size(), 2u);
-    EXPECT_EQ(hooks.overlays[1].panX, 0); // the pan of the paint before
-    EXPECT_EQ(f.view.previous().panX, 64);
 
-    // After a zoom change the marker-only paint draws everything.
-    f.doc.m_pixelsPerCell = 512.0;
-    f.view.setMarkerOnly();
-    f.view.paint(painter, image.size());
-    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(96, 96, 255));
-    EXPECT_EQ(hooks.overlays[2].pixelsPerCell, 256.0);
+    // So does a view that moved or zoomed since the paint before.
+    f.options.drawLwm = true;
+    for (auto change : {+[](CTarnbrookDoc& doc) { doc.m_panX += 6400; },
+                        +[](CTarnbrookDoc& doc) { doc.m_pixelsPerCell = 512.0; }}) {
+        image.fill(Qt::white);
+        f.view.paint(painter, image.size());
+        const QImage before = image.copy();
+        change(f.doc);
+        f.view.setMarkerOnly();
+        f.view.paint(painter, image.size());
+        EXPECT_NE(image, before);
+    }
+    EXPECT_EQ(hooks.overlays[1].panX, 0); // each overlay is told the transform of the paint before
+    EXPECT_EQ(hooks.overlays.back().panX, 6400);
+    EXPECT_EQ(hooks.overlays.back().pixelsPerCell, 256.0);
 }
 
 } // namespace
