@@ -161,7 +161,7 @@ TEST(OpenTerrainFile, LwmSectionWithRunCell) {
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 1);
 
     EXPECT_TRUE(h.messages.errors.empty());
-    ASSERT_EQ(h.doc.m_lwmSectionCount, 1);
+    ASSERT_EQ(h.doc.m_lwmSectionCount(), 1);
     const TerrainSection& s = h.doc.m_lwmSections[0];
     EXPECT_EQ(s.version, 0x0300);
     EXPECT_EQ(s.fileName, path);
@@ -203,7 +203,7 @@ TEST(OpenTerrainFile, LwmAndVtpInOneFileShareOneRow) {
     const std::string path = h.folder.write("both.bgl", terrainBgl(spec));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 2);
 
-    ASSERT_EQ(h.doc.m_vtpSectionCount, 1);
+    ASSERT_EQ(h.doc.m_vtpSectionCount(), 1);
     const TerrainSection& vtp = h.doc.m_vtpSections[0];
     EXPECT_EQ(vtp.listRow, 1);
     EXPECT_EQ(h.doc.m_lwmSections[1].listRow, 1);
@@ -234,7 +234,7 @@ TEST(OpenTerrainFile, BrokenVtpBesideAGoodLwmShowsNoMessage) {
     Harness h;
     EXPECT_EQ(h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(spec)), false, false), 1);
     EXPECT_TRUE(h.messages.errors.empty());
-    EXPECT_EQ(h.doc.m_vtpSectionCount, 0);
+    EXPECT_EQ(h.doc.m_vtpSectionCount(), 0);
 }
 
 TEST(OpenTerrainFile, VtpWithoutATextureListKeepsItsCells) {
@@ -298,7 +298,7 @@ TEST(OpenTerrainFile, AlreadyLoadedFileIsIgnoredWhateverItsCase) {
     EXPECT_EQ(h.doc.OpenTerrainFile(path, false, false), 0);
     EXPECT_EQ(h.doc.OpenTerrainFile(upper, false, false), 0);
     EXPECT_TRUE(h.messages.errors.empty());
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 1);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 1);
     EXPECT_EQ(h.doc.fileList().size(), 1);
 }
 
@@ -320,7 +320,7 @@ TEST(OpenTerrainFile, ReloadRefillsInPlace) {
     writeFile(a, terrainBgl(changed));
     ASSERT_EQ(h.doc.OpenTerrainFile(a, true, true), 2);
 
-    ASSERT_EQ(h.doc.m_lwmSectionCount, 2);
+    ASSERT_EQ(h.doc.m_lwmSectionCount(), 2);
     const TerrainSection& s = h.doc.m_lwmSections[0];
     EXPECT_EQ(s.fileName, a);
     EXPECT_EQ(s.listRow, 0);
@@ -353,7 +353,7 @@ TEST(OpenTerrainFile, FolderTreeIsReadRecursively) {
     for (const auto& row : h.doc.fileList().rows())
         rows.push_back(row.name);
     EXPECT_EQ(rows, (std::vector<std::string>{"a.txt", "b.bgl", "c"}));
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 3);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 3);
 }
 
 TEST(OpenTerrainFile, TrailMovesWithTheMinimumCell) {
@@ -424,7 +424,7 @@ TEST(CTarnbrookDoc, ClearSectionsEmptiesAllButZoomAndTrailCapacity) {
     h.doc.m_pixelsPerCell = 77.0;
     h.doc.m_trailCapacity = 20;
     h.doc.ClearSections();
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 0);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 0);
     EXPECT_TRUE(h.doc.m_lwmSections.empty());
     EXPECT_EQ(h.doc.m_minCellX, 9999);
     EXPECT_EQ(h.doc.m_minCellY, 9999);

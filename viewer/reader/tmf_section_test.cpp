@@ -86,7 +86,7 @@ TEST_F(TmfSections, ElevationSetsTheBoundsBeforeLwmWidensThem) {
 
     EXPECT_EQ(FakeTmf::scanned, (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(FakeTmf::calls, "TotalCells MinLat MinLong MaxLat MaxLong CellsY CellsX DataSize ");
-    ASSERT_EQ(doc.m_tmfElevationSectionCount, 1);
+    ASSERT_EQ(doc.m_tmfElevationSectionCount(), 1);
     const TerrainSection& s = doc.m_tmfElevationSections[0];
     EXPECT_EQ(s.version, 0);
     EXPECT_EQ(s.north, 40.0);
@@ -157,7 +157,7 @@ TEST_F(TmfSections, RefusedSectionsLeaveNoContext) {
         EXPECT_EQ(messages.errors, std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(FakeTmf::live.empty()) << c.what;
     }
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 0);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 0);
 }
 
 TEST_F(TmfSections, ReloadAndClearDeleteTheContexts) {
@@ -168,7 +168,7 @@ TEST_F(TmfSections, ReloadAndClearDeleteTheContexts) {
     doc.fileList().setChecked(0, false);
     const void* before = doc.m_tmfElevationSections[0].tmfContext;
     ASSERT_EQ(doc.OpenTerrainFile(path, true, true), 1);
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 1);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 1);
     EXPECT_NE(doc.m_tmfElevationSections[0].tmfContext, before);
     EXPECT_EQ(FakeTmf::live.size(), 1u);
     EXPECT_EQ(doc.fileList().size(), 1);
@@ -187,7 +187,7 @@ TEST(TmfWithoutLibrary, ReadableLwmHidesTheMessage) {
     doc.setMessagePort(&messages);
     EXPECT_EQ(doc.OpenTerrainFile(folder.write("f.bgl", terrainBgl(spec)), false, false), 1);
     EXPECT_TRUE(messages.errors.empty());
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 0);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 0);
 }
 
 } // namespace
