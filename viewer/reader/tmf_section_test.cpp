@@ -80,7 +80,7 @@ TEST_F(TmfSections, ElevationSetsTheBoundsBeforeLwmWidensThem) {
     TerrainSpec spec;
     spec.elevation = TmfSpec{{}, {1, 2, 3}, {9, 8, 7, 6}};
     spec.lwm = LwmSpec{};
-    spec.lwm->cells.push_back({(150u << 22) | (390u << 12), Bytes().u16(0x48).v});
+    spec.lwm->cells.push_back({lwmCellId(390, 150), Bytes().u16(0x48).v});
     const std::string path = write("tmf.bgl", spec);
     ASSERT_EQ(doc.OpenTerrainFile(path, false, false), 2);
 
@@ -180,7 +180,7 @@ TEST(TmfWithoutLibrary, ReadableLwmHidesTheMessage) {
     TerrainSpec spec;
     spec.elevation = TmfSpec{{}, {1}, {}};
     spec.lwm = LwmSpec{};
-    spec.lwm->cells.push_back({(10u << 22) | (10u << 12), Bytes().u16(0x48).v});
+    spec.lwm->cells.push_back({lwmCellId(10, 10), Bytes().u16(0x48).v});
     ScratchFolder folder;
     CTarnbrookDoc doc;
     RecordingMessagePort messages;
