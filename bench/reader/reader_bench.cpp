@@ -81,7 +81,7 @@ void BM_OpenTree(benchmark::State& state) {
     for (auto _ : state) {
         CTarnbrookDoc doc;
         doc.OpenTerrainFile(t.folder.path() + "/scenery", true, false);
-        benchmark::DoNotOptimize(doc.m_lwmSectionCount);
+        benchmark::DoNotOptimize(doc.m_lwmSectionCount());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.bytes));
 }

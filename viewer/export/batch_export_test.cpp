@@ -4,23 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <string>
 
 namespace tarnbrook {
 namespace {
 
 using namespace fixture;
-
-std::uint32_t lwmId(int column, int row) { return static_cast<std::uint32_t>(row) << 22 | static_cast<std::uint32_t>(column) << 12; }
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(BatchExport, RecognisesTheSwitchInAnyCaseOnly) {
     EXPECT_TRUE(isBatchSourceExport({"/d", "a.bgl"}));
@@ -46,20 +36,17 @@ TEST(BatchExport, OutputNameReplacesOnlyTheFileNamesExtension) {
 TEST(BatchExport, WritesEverySectionOfTheFilesNamedAfterTheFirstAbsolutePath) {
     ScratchFolder folder;
     LwmSpec lwm;
-    lwm.cells.push_back({lwmId(300, 100), Bytes().u16(0x0008).v});
+    lwm.cells.push_back({lwmCellId(300, 100), Bytes().u16(0x0008).v});
     const std::string lwmPath = folder.write("scenery_lwm.bgl", lwmFile(lwm));
-    TerrainSpec vtpSpec;
-    vtpSpec.vtp = VtpSpec{};
-    vtpSpec.vtp->cells.push_back({lwmId(302, 101), Bytes().u16(0).v});
-    const std::string vtpPath = folder.write("scenery_vtp.bgl", terrainBgl(vtpSpec));
+    const std::string vtpPath = folder.write("scenery_vtp.bgl", vtpFile({{vtpCellId(302, 101), Bytes().u16(0).v}}));
 
     std::ostringstream out, err;
     EXPECT_EQ(runBatchSourceExport({"/D", lwmPath, vtpPath}, out, err), 0);
     EXPECT_EQ(out.str(), "2 files saved\n");
     EXPECT_EQ(err.str(), "");
-    const std::string lwmText = readText(folder.path() + "/scenery_lwm_LWM000.bgs");
+    const std::string lwmText = fileContents(folder.path() + "/scenery_lwm_LWM000.bgs");
     EXPECT_NE(lwmText.find("; Start of cell 300 x 100 data\r\n"), std::string::npos);
-    const std::string vtpText = readText(folder.path() + "/scenery_lwm_VTP000.bgs");
+    const std::string vtpText = fileContents(folder.path() + "/scenery_lwm_VTP000.bgs");
     EXPECT_NE(vtpText.find("CellID_000000\tEQU VTPCellID 0, 302, 101\r\n"), std::string::npos);
 }
 
@@ -68,7 +55,7 @@ TEST(BatchExport, DrawsEverySectionButKeepsTheStoredPositionBoxes) {
     LwmSpec lwm;
     lwm.version = 0x0300;
     // One polygon whose first point is the cell's north-west corner.
-    lwm.cells.push_back({lwmId(100, 100), Bytes().u16(1).u8(1).u16(0).u8(0).u16(0).u8(0).u8(1).u8(1).u8(0).v});
+    lwm.cells.push_back({lwmCellId(100, 100), Bytes().u16(1).u8(1).u16(0).u8(0).u16(0).u8(0).u8(1).u8(1).u8(0).v});
     const std::string path = folder.write("a.bgl", lwmFile(lwm));
     SourceExportBoxes stored;
     stored.drawLwms = false;
@@ -77,7 +64,7 @@ TEST(BatchExport, DrawsEverySectionButKeepsTheStoredPositionBoxes) {
     std::ostringstream out, err;
     EXPECT_EQ(runBatchSourceExport({path, "/d"}, out, err, stored), 0);
     EXPECT_EQ(out.str(), "1 file saved\n");
-    EXPECT_NE(readText(folder.path() + "/a_LWM000.bgs").find("\t; 54.843750, -133.125000\r\n"), std::string::npos);
+    EXPECT_NE(fileContents(folder.path() + "/a_LWM000.bgs").find("\t; 54.843750, -133.125000\r\n"), std::string::npos);
 }
 
 TEST(BatchExport, ReportsWhatCannotBeDone) {

@@ -3,12 +3,11 @@
 
 #include "viewer/export/export_exercise.h"
 #include "viewer/reader/reader_exercise.h"
+#include "viewer/reader/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace tarnbrook {
@@ -21,9 +20,8 @@ TEST(ExportRegression, KeptInputsExportSafely) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".bin")
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        const auto outcome = exercise::run(entry.path().string(), bytes, [&](const CTarnbrookDoc& doc) {
+        const auto outcome = exercise::run(entry.path().string(), fixture::fileBytes(entry.path()),
+                                           [&](const CTarnbrookDoc& doc) {
             if (exercise::exportAll(doc) > 0)
                 ++exported;
         });

@@ -17,10 +17,6 @@ namespace {
 
 using fixture::Bytes;
 
-std::uint32_t cellId(int column, int row, std::uint32_t low = 0) {
-    return static_cast<std::uint32_t>(row) << 22 | static_cast<std::uint32_t>(column) << 12 | low;
-}
-
 // A section holding the given blocks back to back, as the reader keeps them.
 TerrainSection section(std::uint16_t version, const std::vector<std::pair<std::uint32_t, Bytes>>& blocks) {
     TerrainSection s;
@@ -84,7 +80,7 @@ TEST(LwmSourceExport, RecordLinesOfEachVersion) {
     };
     for (const Case& c : cases) {
         const std::string text =
-            lwmText(section(c.version, {{cellId(100, 100), c.block}}), exportRegion(100, 100, 100, 100, 100, 100));
+            lwmText(section(c.version, {{fixture::lwmCellId(100, 100), c.block}}), exportRegion(100, 100, 100, 100, 100, 100));
         EXPECT_TRUE(contains(text, c.lines)) << c.what << "\n" << text;
         EXPECT_EQ(contains(text, "LWMDataAreaHeight"), contains(c.lines, "LWMDataAreaHeight")) << c.what;
     }
@@ -94,7 +90,7 @@ TEST(LwmSourceExport, PositionCommentOfVersion300Polygons) {
     // Group at LOD13 column 16, row 0 of cell (100, 100); first point (128, 0): 8 pixels east of
     // the cell's corner on the export surface with either coordinate rule.
     const Bytes block = Bytes().u16(1 | (16 << 6)).u8(1).u16(0).u8(0).u16(0).u8(0).u8(128).u8(0).u8(1);
-    const TerrainSection s = section(0x0300, {{cellId(100, 100), block}});
+    const TerrainSection s = section(0x0300, {{fixture::lwmCellId(100, 100), block}});
     const CellRegion region = exportRegion(100, 100, 100, 100, 100, 100);
     struct Case {
         PositionStyle style;
@@ -110,9 +106,9 @@ TEST(LwmSourceExport, PositionCommentOfVersion300Polygons) {
 
 TEST(LwmSourceExport, RegionRunCellsHeaderBoundsAndIndex) {
     // A run from column 100 to 103 in row 200, a cell west of the region, one inside it.
-    TerrainSection s = section(0x0100, {{cellId(100, 200) | (1 << 9) | 3 | (1 << 10), Bytes().u16(0x0008)},
-                                        {cellId(101, 200), Bytes().u16(0x0008)},
-                                        {cellId(102, 200), Bytes()}});
+    TerrainSection s = section(0x0100, {{fixture::lwmCellId(100, 200, 1) | (1 << 9) | 3, Bytes().u16(0x0008)},
+                                        {fixture::lwmCellId(101, 200), Bytes().u16(0x0008)},
+                                        {fixture::lwmCellId(102, 200), Bytes()}});
     s.north = 47.6;
     s.south = 46.8;
     s.east = 8.7;
@@ -134,7 +130,7 @@ TEST(LwmSourceExport, RegionRunCellsHeaderBoundsAndIndex) {
 }
 
 TEST(VtpSourceExport, TextureListAndItemLines) {
-    TerrainSection s = section(0x0100, {{cellId(100, 100, 77), Bytes()
+    TerrainSection s = section(0x0100, {{fixture::vtpCellId(100, 100, 77), Bytes()
                                                                    .u16(1 | (1 << 5))
                                                                    .u8(5)
                                                                    .u8(1)
@@ -189,11 +185,53 @@ TEST(VtpSourceExport, SectionWithoutTextureListAndExtendedPolygonCount) {
     Bytes block = Bytes().u16(1).u8(0).u8(1).u8(0).u8(0x85).u8(2);
     for (int i = 0; i < 261; ++i)
         block.u8(0);
-    const std::string text = vtpText(section(0x0100, {{cellId(100, 100), block}}), exportRegion(100, 100, 100, 100, 100, 100));
+    const std::string text = vtpText(section(0x0100, {{fixture::vtpCellId(100, 100), block}}), exportRegion(100, 100, 100, 100, 100, 100));
     EXPECT_TRUE(contains(text, "\tVTPTextureListHeader\t0,VTPTexListStart, VTPTexNameStart, VTPTexNameEnd\r\n\r\n"
                                "VTPTexListStart\tlabel word\r\nVTPTexNameStart\tlabel word\r\n"
                                "VTPTexName0\tlabel word\r\nVTPTexNameEnd\tlabel word\r\n"));
     EXPECT_TRUE(contains(text, "\tVTPPolyCount\t5, 1\r\n\tVTPPolyCountEx\t2\t; Total = 261\r\n"));
+}
+
+// A small coast written whole, as `tarnbrook /d` writes it, beside its golden copies: an LWM
+// section in version 0x0300 with a run of two land cells, a water fill with its height and a group
+// of two polygons whose first points carry position comments, and a VTP section with a texture
+// list, a method-1 strip and a method-2 line of wide and child points.
+TEST(SourceExport, WholeFilesMatchTheirGoldenCopies) {
+    const Bytes group = Bytes()
+                            .u16(2 | (16 << 6))
+                            .u8(3).u16(5).u8(1).u16(7).u8(2) // water, 3 points
+                            .u8(128).u8(0).u8(1).u8(255).u8(128).u8(0).u8(0).u8(255).u8(0)
+                            .u8(0x80 | 2).u16(0xD8F1).u8(255).u16(0).u8(0) // land, 2 points
+                            .u8(10).u8(10).u8(0).u8(20).u8(20).u8(0);
+    CTarnbrookDoc doc;
+    doc.fileList().add("coast.bgl");
+    doc.m_lwmSections.push_back(section(0x0300, {{fixture::lwmCellId(100, 200, 1) | (1 << 9) | 1, Bytes().u16(0x0008)},
+                                                 {fixture::lwmCellId(102, 200), Bytes().u16(0x0020).u16(12).u8(0).raw(group.v)}}));
+    const Bytes strip = Bytes().u16(1 | (3 << 6) | (4 << 11)).u8(2).u8(1).u8(0).u8(1).u8(0x40 | 3)
+                            .u32(0).u32(0x000100FF).u32(0x0100FF00);
+    const Bytes line = Bytes().u16(1 | (1 << 5)).u8(5).u8(1).u8(1).u8(1).u8(0x20 | 3)
+                           .u32(4855 | (1u << 14) | (4079u << 15) | (2u << 29)).u8(40)
+                           .u24(0x000FFF).u8(8).u24(0x000FFE);
+    doc.m_vtpSections.push_back(section(0x0100, {{fixture::vtpCellId(100, 200, 77), strip}, {fixture::vtpCellId(101, 200), line}}));
+    doc.m_vtpSections.back().textures = Bytes().u32(0).u32(5).u32(5).u32(12).str("1012").str("stream").u8(0x35).u8(7).str("two").v;
+    doc.m_vtpSections.back().textureCount = 2;
+    for (TerrainSection* s : {&doc.m_lwmSections.back(), &doc.m_vtpSections.back()}) {
+        s->fileName = "C:\\scenery\\coast.bgl";
+        s->north = 20.2;
+        s->south = 19.7;
+        s->east = -132.3;
+        s->west = -133.2;
+    }
+    fixture::ScratchFolder folder;
+    SourceExportRequest request;
+    request.baseName = folder.path() + "/coast";
+    request.region = exportRegion(100, 200, 100, 200, 102, 200);
+    request.createdAt = "Sun Dec 13 14:18:29 2026";
+    ASSERT_EQ(exportSource(doc, request).fileCount, 2);
+
+    const std::filesystem::path goldens = std::filesystem::path(VT_SOURCE_DIR) / "viewer/export/testdata";
+    for (const char* name : {"coast_LWM000.bgs", "coast_VTP000.bgs"})
+        EXPECT_EQ(fixture::goldenDifference(fixture::fileContents(folder.path() + "/" + name), goldens / name), "");
 }
 
 TEST(SourceExport, FilesAreNumberedByListIndexAndFollowTicksAndBoxes) {
@@ -202,10 +240,10 @@ TEST(SourceExport, FilesAreNumberedByListIndexAndFollowTicksAndBoxes) {
     FileList rows;
     for (int i = 0; i < 2; ++i) {
         rows.add("f" + std::to_string(i) + ".bgl");
-        doc.m_lwmSections.push_back(section(0x0100, {{cellId(100, 100), Bytes().u16(0x0008)}}));
+        doc.m_lwmSections.push_back(section(0x0100, {{fixture::lwmCellId(100, 100), Bytes().u16(0x0008)}}));
         doc.m_lwmSections.back().listRow = i;
     }
-    doc.m_vtpSections.push_back(section(0x0100, {{cellId(100, 100), Bytes()}}));
+    doc.m_vtpSections.push_back(section(0x0100, {{fixture::vtpCellId(100, 100), Bytes()}}));
     doc.m_vtpSections.back().listRow = 1;
     SourceExportRequest request;
     request.baseName = folder.path() + "/out";

@@ -48,19 +48,4 @@ std::size_t BglFile::readAt(std::uint64_t pos, void* dst, std::size_t count) con
     return done;
 }
 
-std::optional<std::uint32_t> BglFile::u32At(std::uint64_t pos) const {
-    unsigned char b[4];
-    if (readAt(pos, b, 4) != 4)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-std::optional<std::uint16_t> BglFile::u16At(std::uint64_t pos) const {
-    unsigned char b[2];
-    if (readAt(pos, b, 2) != 2)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
-}
-
 } // namespace tarnbrook

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tarnbrook {
@@ -27,9 +26,6 @@ public:
     std::size_t readAt(std::uint64_t pos, void* dst, std::size_t count) const;
     // Bytes the file holds from pos on.
     std::uint64_t available(std::uint64_t pos) const { return pos < size_ ? size_ - pos : 0; }
-
-    std::optional<std::uint32_t> u32At(std::uint64_t pos) const;
-    std::optional<std::uint16_t> u16At(std::uint64_t pos) const;
 
 private:
     int fd_ = -1;

@@ -1,12 +1,12 @@
 #pragma once
 
-// Assembles small BGL files in memory for the reader's tests, the fuzz seeds and the benchmark.
-// Header only: the reader itself never writes BGL files.
+// Assembles small BGL files in memory for the viewer's tests, the fuzz seeds and the benchmarks.
+// Header only: the reader itself never writes BGL files. The scratch folder and the other file
+// helpers come with it.
+
+#include "viewer/reader/test_files.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -209,6 +209,44 @@ inline std::vector<std::uint8_t> lwmFile(const LwmSpec& lwm) {
     return terrainBgl(spec);
 }
 
+inline std::vector<std::uint8_t> lwmFile(std::uint32_t version, std::vector<CellBlock> cells) {
+    LwmSpec lwm;
+    lwm.version = version;
+    lwm.cells = std::move(cells);
+    return lwmFile(lwm);
+}
+
+inline std::vector<std::uint8_t> vtpFile(std::vector<CellBlock> cells,
+                                         std::vector<std::vector<std::uint8_t>> textures = {}) {
+    TerrainSpec spec;
+    spec.vtp = VtpSpec{};
+    spec.vtp->cells = std::move(cells);
+    spec.vtp->textures = std::move(textures);
+    return terrainBgl(spec);
+}
+
+// Cell ids of LOD8 cell (column, row): an LWM cell of a class, without a run, and a VTP cell with
+// the 12-bit value the export writes back.
+inline std::uint32_t lwmCellId(int column, int row, int cellClass = 0) {
+    return static_cast<std::uint32_t>(row) << 22 | static_cast<std::uint32_t>(column) << 12 |
+           static_cast<std::uint32_t>(cellClass) << 10;
+}
+
+inline std::uint32_t vtpCellId(int column, int row, std::uint32_t low = 0) {
+    return static_cast<std::uint32_t>(row) << 22 | static_cast<std::uint32_t>(column) << 12 | low;
+}
+
+// An LWM section of one cell filled whole with its class, the height record following.
+inline LwmSpec oneCellLwm(int column, int row, int cellClass = 0) {
+    LwmSpec lwm;
+    lwm.cells.push_back({lwmCellId(column, row, cellClass), Bytes().u16(0x0000).u16(0).u8(0).v});
+    return lwm;
+}
+
+inline std::vector<std::uint8_t> lwmCellFile(int column, int row, int cellClass = 0) {
+    return lwmFile(oneCellLwm(column, row, cellClass));
+}
+
 // Section-form files with navaid sections.
 struct Subsection {
     std::uint32_t count = 0; // records (NDB) or items (VOR)
@@ -271,37 +309,5 @@ inline std::vector<std::uint8_t> vorRecord(std::uint8_t type, std::uint32_t freq
     b.u32(ident).u32(0);
     return b.v;
 }
-
-inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnbrook-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    // Writes a file below the folder (creating sub-folders) and returns its path.
-    std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        const std::filesystem::path file = std::filesystem::path(path_) / name;
-        std::filesystem::create_directories(file.parent_path());
-        writeFile(file.string(), bytes);
-        return file.string();
-    }
-
-private:
-    std::string path_;
-};
 
 } // namespace tarnbrook::fixture

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace tarnbrook {
@@ -34,6 +33,13 @@ public:
     }
     bool u24(std::uint32_t& out) { return fixed(3, out); }
     bool u32(std::uint32_t& out) { return fixed(4, out); }
+    bool i32(std::int32_t& out) {
+        std::uint32_t raw = 0;
+        if (!u32(raw))
+            return false;
+        out = static_cast<std::int32_t>(raw);
+        return true;
+    }
     bool take(std::size_t count, std::span<const std::uint8_t>& out) {
         if (remaining() < count)
             return false;
@@ -65,9 +71,5 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
-
-// Random access into a block: the value, or nothing when it does not lie wholly inside.
-std::optional<std::uint16_t> u16At(std::span<const std::uint8_t> bytes, std::size_t offset);
-std::optional<std::uint32_t> u32At(std::span<const std::uint8_t> bytes, std::size_t offset);
 
 } // namespace tarnbrook

@@ -10,30 +10,24 @@ namespace tarnbrook {
 
 namespace {
 
-constexpr std::size_t kEntrySize = 12;
 constexpr std::uint64_t kDataPerFileByte = 4;
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 } // namespace
 
 std::vector<IndexEntry> readIndexEntries(const BglFile& file, std::uint32_t pos, std::uint32_t count) {
-    const std::uint64_t present = std::min<std::uint64_t>(count, file.available(pos) / kEntrySize);
-    std::vector<std::uint8_t> raw(present * kEntrySize);
+    const std::uint64_t present = std::min<std::uint64_t>(count, file.available(pos) / IndexEntry::kSize);
+    std::vector<std::uint8_t> raw(present * IndexEntry::kSize);
     const std::size_t got = file.readAt(pos, raw.data(), raw.size());
-    std::vector<IndexEntry> entries(got / kEntrySize);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint8_t* p = raw.data() + i * kEntrySize;
-        entries[i] = IndexEntry{le32(p), le32(p + 4), le32(p + 8)};
-    }
+    ByteReader in(std::span<const std::uint8_t>(raw).first(got - got % IndexEntry::kSize));
+    std::vector<IndexEntry> entries;
+    entries.reserve(got / IndexEntry::kSize);
+    while (!in.atEnd())
+        entries.emplace_back(in);
     return entries;
 }
 
-void loadCellBlocks(const BglFile& file, const std::vector<IndexEntry>& entries, std::uint32_t dataStart,
-                    TerrainSection& section) {
+void loadCellBlocks(const BglFile& file, const CellIndex& index, TerrainSection& section) {
+    const std::vector<IndexEntry>& entries = index.entries;
     const std::uint64_t limit =
         std::min<std::uint64_t>(std::numeric_limits<std::int32_t>::max(), kDataPerFileByte * file.size());
     std::uint64_t total = 0;
@@ -48,7 +42,7 @@ void loadCellBlocks(const BglFile& file, const std::vector<IndexEntry>& entries,
     std::uint64_t dataSize = 0;
     for (const IndexEntry& entry : entries) {
         const std::uint64_t room = std::min<std::uint64_t>(entry.size, limit - dataSize);
-        const std::uint32_t pos = dataStart + entry.offset;
+        const std::uint32_t pos = index.cellDataPos + entry.offset;
         errno = 0;
         const std::size_t got = file.readAt(pos, section.data.data() + dataSize, room);
         if (got < entry.size)

@@ -1,11 +1,13 @@
 #include "viewer/reader/navaid_reader.h"
 
-#include "viewer/reader/byte_reader.h"
+#include "viewer/reader/bgl_record.h"
+#include "viewer/reader/navaid_records.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace tarnbrook {
 
@@ -13,12 +15,7 @@ namespace {
 
 constexpr std::uint16_t kVorItemId = 0x13;
 constexpr std::uint16_t kNameItemId = 0x19;
-constexpr std::size_t kRecordSize = 40;
-constexpr std::size_t kNameHeadSize = 6;
 constexpr std::size_t kMaxNameLength = 47;
-
-double longitudeOf(std::uint32_t v) { return v * 4.470348358154297e-07 - 180.0; }
-double latitudeOf(std::uint32_t v) { return 90.0 - v * 3.3527612686157227e-07; }
 
 class NavaidReader {
 public:
@@ -26,73 +23,73 @@ public:
 
     void readTable(std::uint32_t tableOffset, std::uint32_t sectionCount) {
         for (std::uint64_t i = 0; i < sectionCount; ++i) {
-            std::array<std::uint8_t, 20> entry{};
-            if (!read(tableOffset + i * 20, entry.data(), entry.size()))
+            const auto entry = read<SectionTableEntry>(tableOffset + i * SectionTableEntry::kSize);
+            if (!entry)
                 return;
-            const std::uint32_t type = *u32At(entry, 0);
-            if (type == kVorSectionType || type == kNdbSectionType)
-                readSection(type, *u32At(entry, 0x08), *u32At(entry, 0x0C));
+            if (entry->type == kVorSectionType || entry->type == kNdbSectionType)
+                readSection(entry->type, entry->subsectionCount, entry->firstSubsectionPos);
         }
     }
 
     std::vector<NavaidRecord> records;
 
 private:
-    // Reads bytes the file really holds and charges them against the budget.
-    bool read(std::uint64_t pos, std::uint8_t* dst, std::size_t count) {
-        if (count > budget_ || file_.readAt(pos, dst, count) != count)
-            return false;
-        budget_ -= count;
-        return true;
+    // A record the file really holds, its bytes charged against the budget.
+    template <typename Record>
+    std::optional<Record> read(std::uint64_t pos) {
+        if (Record::kSize > budget_)
+            return std::nullopt;
+        auto record = readRecordAt<Record>(file_, pos);
+        if (record)
+            budget_ -= Record::kSize;
+        return record;
     }
 
     void readSection(std::uint32_t type, std::uint32_t subsectionCount, std::uint32_t firstSubsection) {
         for (std::uint64_t j = 0; j < subsectionCount; ++j) {
-            std::array<std::uint8_t, 16> head{};
-            if (!read(static_cast<std::uint64_t>(firstSubsection) + j * 16, head.data(), head.size()))
+            const auto head = read<SubsectionHeader>(firstSubsection + j * SubsectionHeader::kSize);
+            if (!head)
                 return;
-            const std::uint32_t count = *u32At(head, 0x04);
-            const std::uint32_t first = *u32At(head, 0x08);
             if (type == kNdbSectionType)
-                readNdbs(first, count);
+                readNdbs(head->firstRecordPos, head->recordCount);
             else
-                readVorItems(first, count);
+                readVorItems(head->firstRecordPos, head->recordCount);
         }
     }
 
     // The name subrecord at pos: true with the position after it, false when it is damaged.
     bool readName(std::uint64_t& pos, std::string* name) {
-        std::array<std::uint8_t, kNameHeadSize> head{};
-        if (!read(pos, head.data(), head.size()))
+        const auto head = read<ItemHead>(pos);
+        if (!head)
             return false;
-        const std::uint32_t size = *u32At(head, 2);
-        if (size < kNameHeadSize || size - kNameHeadSize > file_.available(pos + kNameHeadSize) ||
-            size - kNameHeadSize > budget_)
+        const std::uint64_t textPos = pos + ItemHead::kSize;
+        if (head->size < ItemHead::kSize || head->size - ItemHead::kSize > file_.available(textPos) ||
+            head->size - ItemHead::kSize > budget_)
             return false;
-        const std::size_t length = size - kNameHeadSize;
+        const std::size_t length = head->size - ItemHead::kSize;
         budget_ -= length;
         if (name) {
             std::array<char, kMaxNameLength> text{};
-            const std::size_t kept = file_.readAt(pos + kNameHeadSize, text.data(), std::min(length, kMaxNameLength));
+            const std::size_t kept = file_.readAt(textPos, text.data(), std::min(length, kMaxNameLength));
             *name = std::string(text.data(), strnlen(text.data(), kept));
         }
-        pos += size;
+        pos += head->size;
         return true;
     }
 
     void readNdbs(std::uint64_t pos, std::uint32_t count) {
         for (std::uint32_t r = 0; r < count; ++r) {
-            std::array<std::uint8_t, kRecordSize> rec{};
-            if (!read(pos, rec.data(), rec.size()))
+            const auto rec = read<NdbRecord>(pos);
+            if (!rec)
                 return;
             NavaidRecord ndb;
             ndb.kind = kNdb;
-            ndb.frequency = *u32At(rec, 0x08) * 0.001;
-            ndb.longitude = longitudeOf(*u32At(rec, 0x0C));
-            ndb.latitude = latitudeOf(*u32At(rec, 0x10));
-            ndb.ident = unpackIdent(*u32At(rec, 0x20));
+            ndb.frequency = rec->frequencyHz * 0.001;
+            ndb.longitude = rec->longitudeDegrees;
+            ndb.latitude = rec->latitudeDegrees;
+            ndb.ident = unpackIdent(rec->packedIdent);
             records.push_back(ndb);
-            pos += kRecordSize;
+            pos += NdbRecord::kSize;
             if (!readName(pos, &records.back().name))
                 return;
         }
@@ -103,34 +100,34 @@ private:
     void readVorItems(std::uint64_t pos, std::uint32_t count) {
         std::size_t lastVor = SIZE_MAX;
         for (std::uint32_t item = 0; item < count; ++item) {
-            const auto id = file_.u16At(pos);
-            const auto size = file_.u32At(pos + 2);
-            if (!id || !size)
+            // Only looked at, so not charged: the item itself is read next.
+            const auto head = readRecordAt<ItemHead>(file_, pos);
+            if (!head)
                 return;
-            if (*id == kVorItemId) {
-                std::array<std::uint8_t, kRecordSize> rec{};
-                if (!read(pos, rec.data(), rec.size()))
+            if (head->id == kVorItemId) {
+                const auto rec = read<VorRecord>(pos);
+                if (!rec)
                     return;
-                if (rec[6] != 4) {
+                if (rec->type != 4) {
                     NavaidRecord vor;
                     vor.kind = kVor;
-                    vor.longitude = longitudeOf(*u32At(rec, 0x08));
-                    vor.latitude = latitudeOf(*u32At(rec, 0x0C));
-                    vor.frequency = *u32At(rec, 0x14) * 0.000001;
-                    vor.ident = unpackIdent(*u32At(rec, 0x20));
+                    vor.longitude = rec->longitudeDegrees;
+                    vor.latitude = rec->latitudeDegrees;
+                    vor.frequency = rec->frequencyHz * 0.000001;
+                    vor.ident = unpackIdent(rec->packedIdent);
                     records.push_back(vor);
                     lastVor = records.size() - 1;
                 }
-                pos += kRecordSize;
-            } else if (*id == kNameItemId) {
+                pos += VorRecord::kSize;
+            } else if (head->id == kNameItemId) {
                 if (!readName(pos, lastVor == SIZE_MAX ? nullptr : &records[lastVor].name))
                     return;
             } else {
                 // An item smaller than its own head would never move the walk forward.
-                if (*size < kNameHeadSize || *size > budget_)
+                if (head->size < ItemHead::kSize || head->size > budget_)
                     return;
-                budget_ -= *size;
-                pos += *size;
+                budget_ -= head->size;
+                pos += head->size;
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "viewer/reader/navaid_reader.h"
 
 #include "viewer/reader/bgl_fixture.h"
+#include "viewer/reader/bgl_header.h"
+#include "viewer/reader/bgl_record.h"
 #include "viewer/reader/tarnbrook_doc.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ std::vector<std::uint8_t> join(const std::vector<std::vector<std::uint8_t>>& par
 std::vector<NavaidRecord> read(const ScratchFolder& folder, const std::vector<std::uint8_t>& bytes) {
     BglFile file;
     EXPECT_TRUE(file.open(folder.write("nav.bgl", bytes)));
-    return readNavaids(file, 0xA8, *file.u32At(0x14));
+    return readNavaids(file, 0xA8, readRecordAt<BglHeader>(file, 0)->section.sectionCount);
 }
 
 TEST(NavaidIdent, UnpacksBase38Characters) {
@@ -137,7 +139,7 @@ TEST(OpenTerrainFile, NavaidSectionsOfAFileFormOneSetAndOneRow) {
     }));
     ASSERT_EQ(doc.OpenTerrainFile(path, false, false), 1);
     EXPECT_TRUE(messages.errors.empty());
-    ASSERT_EQ(doc.m_navaidSectionCount, 1);
+    ASSERT_EQ(doc.m_navaidSectionCount(), 1);
     const TerrainSection& set = doc.m_navaidSections[0];
     EXPECT_EQ(set.cellCount, 2);
     EXPECT_EQ(set.navaids[0].kind, kVor);

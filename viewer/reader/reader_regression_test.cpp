@@ -4,12 +4,11 @@
 // it was slowest on. Each runs through the whole reader as the fuzz target does.
 
 #include "viewer/reader/reader_exercise.h"
+#include "viewer/reader/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace tarnbrook {
@@ -25,9 +24,7 @@ TEST(ReaderRegression, KeptInputsLoadSafely) {
     ASSERT_FALSE(files.empty());
     testing::internal::CaptureStdout(); // short reads print a line each
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        const exercise::Outcome outcome = exercise::run(file.string(), bytes);
+        const exercise::Outcome outcome = exercise::run(file.string(), fixture::fileBytes(file));
         EXPECT_EQ(outcome.problems, std::vector<std::string>{}) << file.filename();
         // The seeds are whole files of each form: all their sections load.
         if (file.filename().string().starts_with("seed_")) {

@@ -1,23 +1,27 @@
 #include "viewer/reader/tarnbrook_doc.h"
 
 #include "viewer/reader/bgl_file.h"
-#include "viewer/reader/byte_reader.h"
+#include "viewer/reader/bgl_header.h"
+#include "viewer/reader/bgl_record.h"
 #include "viewer/reader/cell_block_loader.h"
 #include "viewer/reader/cell_id.h"
-#include "viewer/reader/lwm_walker.h"
+#include "viewer/reader/lwm_section_header.h"
 #include "viewer/reader/navaid_reader.h"
+#include "viewer/reader/terrain_header.h"
+#include "viewer/reader/tmf_section_header.h"
+#include "viewer/reader/vtp_section_header.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tarnbrook {
 
 namespace {
 
-constexpr std::size_t kBglHeaderSize = 0xA8;
-constexpr std::size_t kTerrainHeaderSize = 100;
 constexpr std::int32_t kNoCell = 9999;
 
 char foldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -32,18 +36,6 @@ bool sameFileName(const std::string& a, const std::string& b) {
             return false;
     }
     return true;
-}
-
-// A fixed-size header read from the file, empty when the file does not hold all of it.
-template <std::size_t N>
-bool readHeader(const BglFile& file, std::uint32_t pos, std::array<std::uint8_t, N>& out) {
-    return file.readAt(pos, out.data(), N) == N;
-}
-
-std::uint32_t field(std::span<const std::uint8_t> bytes, std::size_t offset) { return u32At(bytes, offset).value_or(0); }
-
-std::int32_t signedField(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(field(bytes, offset));
 }
 
 // Cuts toward zero, keeping values a library reports wrongly (huge, infinite) inside int range.
@@ -96,15 +88,13 @@ int CTarnbrookDoc::openPath(const std::string& rawPath, bool quiet, bool reload,
     if (!file.open(open.path))
         return 0;
 
-    // Only the content decides the form; bytes missing from a short file never match.
-    std::array<std::uint8_t, kBglHeaderSize> header{};
+    // Only the content decides the form; a file shorter than the header has neither.
+    const auto header = readRecordAt<BglHeader>(file, 0);
     int read = 0;
-    const bool whole = file.readAt(0, header.data(), header.size()) == header.size();
-    const std::span<const std::uint8_t> h(header);
-    if (whole && field(h, 0x76) == 0x87654321u && u16At(h, 0) == 1)
-        read = readTerrainForm(file, header, open);
-    else if (whole && u16At(h, 0) == 0x0201 && u16At(h, 2) == 0x1992)
-        read = readSectionForm(file, header, open);
+    if (header && header->terrain.matches())
+        read = readTerrainForm(file, header->terrain, open);
+    else if (header && header->section.matches())
+        read = readSectionForm(file, header->section, open);
     else
         open.pending = "Not a readable BGL";
 
@@ -156,49 +146,42 @@ bool CTarnbrookDoc::isLoaded(const std::string& path) const {
     return false;
 }
 
-int CTarnbrookDoc::readTerrainForm(const BglFile& file, const std::array<std::uint8_t, 0xA8>& header, Open& open) {
-    const std::span<const std::uint8_t> h(header);
-    const std::uint32_t terrainPos = field(h, 0x36);
-    if (terrainPos == 0) {
+int CTarnbrookDoc::readTerrainForm(const BglFile& file, const TerrainFormHeader& header, Open& open) {
+    if (header.terrainHeaderPos == 0) {
         open.pending = "No terrain data present";
         return 0;
     }
-    std::array<std::uint8_t, kTerrainHeaderSize> terrain{};
-    const std::span<const std::uint8_t> t(terrain);
-    if (!readHeader(file, terrainPos, terrain) || field(t, 0x00) != 100 || ((field(t, 0x04) >> 8) & 0xFF) != 2) {
+    const auto terrain = readRecordAt<TerrainHeader>(file, header.terrainHeaderPos);
+    if (!terrain || !terrain->readable()) {
         open.pending = "Unreadable terrain header";
         return 0;
     }
 
-    // Offsets are 32-bit and wrap as the file's fields do.
-    const auto at = [&](std::size_t offset) -> std::uint32_t {
-        const std::uint32_t section = field(t, offset);
-        return section == 0 ? 0 : terrainPos + section;
-    };
-    const std::uint32_t elevationPos = at(0x10);
-    const std::uint32_t classPos = at(0x14);
-    const std::uint32_t lwmPos = at(0x38);
-    const std::uint32_t vtpPos = at(0x3C);
+    const std::uint32_t elevationPos = terrain->elevationPos();
+    const std::uint32_t landclassPos = terrain->landclassPos();
+    const std::uint32_t lwmPos = terrain->lwmPos();
+    const std::uint32_t vtpPos = terrain->vtpPos();
     const bool tmfLoaded = tmf_ != nullptr;
+    // The last section present names the message, which shows only when nothing can be read.
     if (vtpPos)
         open.pending = "No VTP indexes found";
     if (lwmPos)
         open.pending = "No LWM indexes found";
     if (elevationPos)
         open.pending = tmfLoaded ? "No TMF elevation indexes found" : "TMFRender.dll not loaded - can't draw terrain";
-    if (classPos)
+    if (landclassPos)
         open.pending = tmfLoaded ? "No TMF class indexes found" : "TMFRender.dll not loaded - can't draw terrain";
 
     open.fileTime = file.modificationTime();
-    open.north = signedField(h, 0x02) * 8.998429774004436e-06;
-    open.south = signedField(h, 0x06) * 8.998429774004436e-06;
-    open.east = signedField(h, 0x0A) * 8.381902968576665e-08;
-    open.west = signedField(h, 0x0E) * 8.381902968576665e-08;
+    open.north = header.northDegrees;
+    open.south = header.southDegrees;
+    open.east = header.eastDegrees;
+    open.west = header.westDegrees;
 
     int read = 0;
-    if (tmfLoaded && elevationPos && readTmf(file, elevationPos, false, open))
+    if (tmfLoaded && elevationPos && readTmf(file, elevationPos, TmfKind::Elevation, open))
         ++read;
-    if (tmfLoaded && classPos && readTmf(file, classPos, true, open))
+    if (tmfLoaded && landclassPos && readTmf(file, landclassPos, TmfKind::Landclass, open))
         ++read;
     if (lwmPos && readLwm(file, lwmPos, open))
         ++read;
@@ -208,147 +191,69 @@ int CTarnbrookDoc::readTerrainForm(const BglFile& file, const std::array<std::ui
 }
 
 bool CTarnbrookDoc::readLwm(const BglFile& file, std::uint32_t pos, Open& open) {
-    std::array<std::uint8_t, 20> head{};
-    const std::span<const std::uint8_t> s(head);
-    if (!readHeader(file, pos, head) || field(s, 0x00) != 20 || !isLwmVersion(field(s, 0x04)))
-        return false;
-    const std::uint32_t indexPos = pos + field(s, 0x08);
-    std::array<std::uint8_t, 12> index{};
-    const std::span<const std::uint8_t> i(index);
-    if (!readHeader(file, indexPos, index) || field(i, 0x00) != 12) {
-        open.pending = "Index Header size != 12";
-        return false;
-    }
-    const auto entries = readIndexEntries(file, indexPos + field(i, 0x08), field(i, 0x04));
-    if (entries.empty())
+    SectionRead<LwmIndex> lwm = readLwmIndex(file, pos);
+    if (!lwm.failure.empty())
+        open.pending = lwm.failure;
+    if (!lwm.content)
         return false;
 
     TerrainSection& section = target(m_lwmSections, open);
-    loadCellBlocks(file, entries, pos + field(s, 0x0C), section);
-    for (const IndexEntry& entry : entries) {
+    loadCellBlocks(file, lwm.content->cells, section);
+    for (const IndexEntry& entry : lwm.content->cells.entries) {
         const LwmCellId cell = decodeLwmCellId(entry.cellId);
         growBounds(cell.column, cell.row, cell.lastColumn());
     }
-    section.north = open.north;
-    section.south = open.south;
-    section.east = open.east;
-    section.west = open.west;
-    section.version = static_cast<std::uint16_t>(field(s, 0x04));
-    section.fileTime = open.fileTime;
-    section.fileName = open.path;
+    stampFromFile(section, open);
+    section.version = lwm.content->version;
     return true;
 }
 
 bool CTarnbrookDoc::readVtp(const BglFile& file, std::uint32_t pos, Open& open) {
-    std::array<std::uint8_t, 20> head{};
-    const std::span<const std::uint8_t> s(head);
-    if (!readHeader(file, pos, head) || field(s, 0x00) != 20 || field(s, 0x04) != 0x0100) {
-        open.pending = "Unreadable VTP header";
+    SectionRead<VtpIndex> vtp = readVtpIndex(file, pos);
+    if (!vtp.failure.empty())
+        open.pending = vtp.failure;
+    if (!vtp.content)
         return false;
-    }
-    const std::uint32_t indexPos = pos + field(s, 0x08);
-    std::array<std::uint8_t, 16> index{};
-    const std::span<const std::uint8_t> i(index);
-    if (!readHeader(file, indexPos, index) || field(i, 0x00) != 16) {
-        open.pending = "Unreadable VTP Index header";
-        return false;
-    }
-    const auto entries = readIndexEntries(file, indexPos + field(i, 0x08), field(i, 0x04));
-    if (entries.empty()) {
-        open.pending = "Unreadable VTP texture header";
-        return false;
-    }
 
     TerrainSection& section = target(m_vtpSections, open);
-    loadCellBlocks(file, entries, indexPos + field(i, 0x0C), section);
-    for (const IndexEntry& entry : entries) {
+    loadCellBlocks(file, vtp.content->cells, section);
+    for (const IndexEntry& entry : vtp.content->cells.entries) {
         const VtpCellId cell = decodeVtpCellId(entry.cellId);
         growBounds(cell.column, cell.row, cell.column);
     }
-    section.north = open.north;
-    section.south = open.south;
-    section.east = open.east;
-    section.west = open.west;
-    section.version = 0x0100;
-    section.fileTime = open.fileTime;
-    section.fileName = open.path;
+    stampFromFile(section, open);
+    section.version = kVtpVersion;
 
-    // The texture list: its entries followed directly by its name block, as much as the file holds.
-    section.textures.clear();
-    section.textureCount = 0;
-    const std::uint32_t listPos = pos + field(s, 0x0C);
-    std::array<std::uint8_t, 20> list{};
-    const std::span<const std::uint8_t> l(list);
-    if (readHeader(file, listPos, list) && field(l, 0x00) == 20) {
-        const std::uint32_t entriesPos = listPos + field(l, 0x08);
-        const std::uint32_t namesPos = listPos + field(l, 0x0C);
-        const std::uint64_t count = std::min<std::uint64_t>(field(l, 0x04), file.available(entriesPos) / 8);
-        const std::uint64_t names = std::min<std::uint64_t>(field(l, 0x10), file.available(namesPos));
-        section.textures.resize(count * 8 + names);
-        file.readAt(entriesPos, section.textures.data(), count * 8);
-        file.readAt(namesPos, section.textures.data() + count * 8, names);
-        section.textureCount = static_cast<std::int32_t>(count);
-    }
+    // A section whose texture list cannot be read keeps its cells without textures.
+    std::optional<TextureList> textures = readTextureList(file, vtp.content->textureListPos);
+    section.textures = textures ? std::move(textures->bytes) : std::vector<std::uint8_t>{};
+    section.textureCount = textures ? textures->count : 0;
     return true;
 }
 
-bool CTarnbrookDoc::readTmf(const BglFile& file, std::uint32_t pos, bool landclass, Open& open) {
-    // The two headers differ only in size and in where the three fields sit.
-    const std::uint32_t headerSize = landclass ? 36 : 44;
-    const std::size_t fields = landclass ? 0x18 : 0x20;
-    std::array<std::uint8_t, 44> head{};
-    const std::span<const std::uint8_t> s(head);
-    if (file.readAt(pos, head.data(), headerSize) != headerSize || field(s, 0x00) != headerSize) {
-        open.pending = landclass ? "Unreadable TMF class header" : "Unreadable TMF elevation header";
-        return false;
-    }
-    const std::uint32_t indexSize = field(s, fields);
-    const std::uint32_t indexPos = pos + field(s, fields + 4) + 16;
-    const std::uint32_t dataPos = pos + field(s, fields + 8);
-    if (indexSize <= 16 || indexSize - 16 > file.available(indexPos))
-        return false;
-    std::vector<std::uint8_t> index(indexSize - 16);
-    if (file.readAt(indexPos, index.data(), index.size()) != index.size())
+bool CTarnbrookDoc::readTmf(const BglFile& file, std::uint32_t pos, TmfKind kind, Open& open) {
+    SectionRead<TmfSection> tmf = readTmfSection(file, pos, kind, *tmf_);
+    if (!tmf.failure.empty())
+        open.pending = tmf.failure;
+    if (!tmf.content)
         return false;
 
-    void* context = tmf_->TMFCreateContext();
-    tmf_->TMFSetContext(context);
-    tmf_->TMFScanIndex(index.data(), static_cast<std::int32_t>(index.size()));
-    if (tmf_->TMFTotalCells() < 1) {
-        tmf_->TMFDeleteContext(context);
-        return false;
-    }
-    // Asked in the order the library's users have always asked.
-    const double north = tmf_->TMFMinLat();
-    const double east = tmf_->TMFMinLong();
-    const double south = tmf_->TMFMaxLat();
-    const double west = tmf_->TMFMaxLong();
-    const std::int64_t cellsY = tmf_->TMFCellsY();
-    const std::int64_t cellsX = tmf_->TMFCellsX();
-    const std::int64_t dataSize = tmf_->TMFDataSize();
-    // The library derives these from the file: a cell count or data size the file cannot hold
-    // means a damaged section, not a reason to allocate it.
-    const auto fileSize = static_cast<std::int64_t>(file.size());
-    if (cellsX < 1 || cellsY < 1 || cellsX * cellsY > fileSize || dataSize < 0 || dataSize > fileSize) {
-        tmf_->TMFDeleteContext(context);
-        return false;
-    }
-
+    const bool landclass = kind == TmfKind::Landclass;
     TerrainSection& section = target(landclass ? m_tmfClassSections : m_tmfElevationSections, open);
     deleteTmfContext(section);
-    section.tmfContext = context;
-    section.north = north;
-    section.east = east;
-    section.south = south;
-    section.west = west;
-    section.cellCount = static_cast<std::int32_t>(cellsX * cellsY);
-    section.dataSize = static_cast<std::int32_t>(dataSize);
-    section.textures = std::move(index);
+    section.tmfContext = tmf.content->context;
+    // In the map's row order the library's minimum latitude is the northern edge and its minimum
+    // longitude the western one; the fields keep the order the library's users always used.
+    section.north = tmf.content->minLat;
+    section.east = tmf.content->minLong;
+    section.south = tmf.content->maxLat;
+    section.west = tmf.content->maxLong;
+    section.cellCount = tmf.content->cellCount;
+    section.dataSize = tmf.content->dataSize;
+    section.textures = std::move(tmf.content->index);
     section.tmfCache.clear();
     section.tmfCache.resize(static_cast<std::size_t>(section.cellCount));
-    // What the file lacks of the reported size stays zero, so the library never meets stale bytes.
-    section.data.assign(static_cast<std::size_t>(dataSize), 0);
-    file.readAt(dataPos, section.data.data(), section.data.size());
+    section.data = std::move(tmf.content->data);
     growBoundsFromTmf(section);
     section.version = landclass ? 1 : 0;
     section.fileTime = open.fileTime;
@@ -357,9 +262,8 @@ bool CTarnbrookDoc::readTmf(const BglFile& file, std::uint32_t pos, bool landcla
     return true;
 }
 
-int CTarnbrookDoc::readSectionForm(const BglFile& file, const std::array<std::uint8_t, 0xA8>& header, Open& open) {
-    const std::span<const std::uint8_t> h(header);
-    auto records = readNavaids(file, field(h, 0x04), field(h, 0x14));
+int CTarnbrookDoc::readSectionForm(const BglFile& file, const SectionFormHeader& header, Open& open) {
+    auto records = readNavaids(file, header.sectionTablePos, header.sectionCount);
     if (records.empty())
         return 0;
     TerrainSection& section = target(m_navaidSections, open);
@@ -393,8 +297,17 @@ TerrainSection& CTarnbrookDoc::target(std::vector<TerrainSection>& list, Open& o
     TerrainSection& section = list.emplace_back();
     section.listRow = row;
     section.fileName = open.path;
-    syncCounts();
     return section;
+}
+
+// An LWM or VTP section takes its bounds from the file's BGL header.
+void CTarnbrookDoc::stampFromFile(TerrainSection& section, const Open& open) const {
+    section.north = open.north;
+    section.south = open.south;
+    section.east = open.east;
+    section.west = open.west;
+    section.fileTime = open.fileTime;
+    section.fileName = open.path;
 }
 
 void CTarnbrookDoc::growBounds(int column, int row, int lastColumn) {
@@ -459,7 +372,6 @@ void CTarnbrookDoc::ClearSections() {
     m_tmfElevationSections.clear();
     m_tmfClassSections.clear();
     m_navaidSections.clear();
-    syncCounts();
     StopTrail();
     m_minCellX = kNoCell;
     m_minCellY = kNoCell;
@@ -509,16 +421,8 @@ void CTarnbrookDoc::deleteTmfContext(TerrainSection& section) {
     section.tmfContext = nullptr;
 }
 
-void CTarnbrookDoc::syncCounts() {
-    m_lwmSectionCount = static_cast<std::int32_t>(m_lwmSections.size());
-    m_vtpSectionCount = static_cast<std::int32_t>(m_vtpSections.size());
-    m_tmfElevationSectionCount = static_cast<std::int32_t>(m_tmfElevationSections.size());
-    m_tmfClassSectionCount = static_cast<std::int32_t>(m_tmfClassSections.size());
-    m_navaidSectionCount = static_cast<std::int32_t>(m_navaidSections.size());
-}
-
 bool CTarnbrookDoc::hasMapData() const {
-    return m_lwmSectionCount > 0 || m_vtpSectionCount > 0 || m_tmfElevationSectionCount > 0;
+    return m_lwmSectionCount() > 0 || m_vtpSectionCount() > 0 || m_tmfElevationSectionCount() > 0;
 }
 
 } // namespace tarnbrook

@@ -6,7 +6,6 @@
 #include "viewer/reader/terrain_section.h"
 #include "viewer/reader/tmf_render_api.h"
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -16,6 +15,9 @@
 namespace tarnbrook {
 
 class BglFile;
+struct TerrainFormHeader;
+struct SectionFormHeader;
+enum class TmfKind;
 
 // A trail position in sub-cell units relative to the corner (m_minCellX, m_minCellY); (0, 0) is a
 // free slot.
@@ -64,6 +66,13 @@ public:
     FileList& fileList() { return fileList_; }
     const FileList& fileList() const { return fileList_; }
 
+    // The element counts of the five lists.
+    std::int32_t m_vtpSectionCount() const { return countOf(m_vtpSections); }
+    std::int32_t m_lwmSectionCount() const { return countOf(m_lwmSections); }
+    std::int32_t m_tmfElevationSectionCount() const { return countOf(m_tmfElevationSections); }
+    std::int32_t m_tmfClassSectionCount() const { return countOf(m_tmfClassSections); }
+    std::int32_t m_navaidSectionCount() const { return countOf(m_navaidSections); }
+
     std::int32_t m_maxCellX = 1;
     std::int32_t m_maxCellY = 1;
     std::int32_t m_panY = 0;
@@ -76,11 +85,6 @@ public:
     std::vector<TerrainSection> m_tmfElevationSections;
     std::vector<TerrainSection> m_tmfClassSections;
     std::vector<TerrainSection> m_navaidSections;
-    std::int32_t m_vtpSectionCount = 0;
-    std::int32_t m_lwmSectionCount = 0;
-    std::int32_t m_tmfElevationSectionCount = 0;
-    std::int32_t m_tmfClassSectionCount = 0;
-    std::int32_t m_navaidSectionCount = 0;
     std::vector<TrailPoint> m_trail; // empty: no trail
     std::int32_t m_trailCount = 0;
     std::int32_t m_trailCapacity = 1080;
@@ -92,19 +96,22 @@ private:
     int openPath(const std::string& path, bool quiet, bool reload, std::set<FolderId>& folders);
     void openFolder(const std::string& path, std::set<FolderId>& folders);
     bool isLoaded(const std::string& path) const;
-    int readTerrainForm(const BglFile& file, const std::array<std::uint8_t, 0xA8>& header, Open& open);
-    int readSectionForm(const BglFile& file, const std::array<std::uint8_t, 0xA8>& header, Open& open);
+    int readTerrainForm(const BglFile& file, const TerrainFormHeader& header, Open& open);
+    int readSectionForm(const BglFile& file, const SectionFormHeader& header, Open& open);
     bool readLwm(const BglFile& file, std::uint32_t pos, Open& open);
     bool readVtp(const BglFile& file, std::uint32_t pos, Open& open);
-    bool readTmf(const BglFile& file, std::uint32_t pos, bool landclass, Open& open);
+    bool readTmf(const BglFile& file, std::uint32_t pos, TmfKind kind, Open& open);
     TerrainSection& target(std::vector<TerrainSection>& list, Open& open);
+    void stampFromFile(TerrainSection& section, const Open& open) const;
     void growBounds(int column, int row, int lastColumn);
     void growBoundsFromTmf(const TerrainSection& section);
     void shiftTrail(int oldMinX, int oldMinY);
     void fitToWindow();
     void deleteTmfContext(TerrainSection& section);
-    void syncCounts();
     bool hasMapData() const;
+    static std::int32_t countOf(const std::vector<TerrainSection>& list) {
+        return static_cast<std::int32_t>(list.size());
+    }
 
     FileList fileList_;
     MessagePort* messages_ = nullptr;

@@ -19,25 +19,6 @@ namespace {
 
 using namespace fixture;
 
-std::uint32_t lwmId(int column, int row, int cls = 0, int run = -1) {
-    std::uint32_t id = (static_cast<std::uint32_t>(row) << 22) | (static_cast<std::uint32_t>(column) << 12) |
-                       (static_cast<std::uint32_t>(cls) << 10);
-    if (run >= 0)
-        id |= (1u << 9) | static_cast<std::uint32_t>(run);
-    return id;
-}
-
-std::uint32_t vtpId(int column, int row, int low = 0) {
-    return (static_cast<std::uint32_t>(row) << 22) | (static_cast<std::uint32_t>(column) << 12) |
-           static_cast<std::uint32_t>(low);
-}
-
-LwmSpec lwmAt(int column, int row) {
-    LwmSpec lwm;
-    lwm.cells.push_back({lwmId(column, row), Bytes().u16(0x0000).u16(0).u8(0).v});
-    return lwm;
-}
-
 // Lines of "kind count" per walked cell, to compare a loaded section with what was written.
 std::vector<int> lwmPolygonCounts(const TerrainSection& section) {
     struct Counter : LwmVisitor {
@@ -66,12 +47,12 @@ struct Harness {
 
 TEST(OpenTerrainFile, FailureMessages) {
     TerrainSpec lwm0400;
-    lwm0400.lwm = lwmAt(10, 10);
+    lwm0400.lwm = oneCellLwm(10, 10);
     lwm0400.lwm->version = 0x0400;
     TerrainSpec noEntries;
     noEntries.lwm = LwmSpec{};
     TerrainSpec lwmIndex13;
-    lwmIndex13.lwm = lwmAt(10, 10);
+    lwmIndex13.lwm = oneCellLwm(10, 10);
     lwmIndex13.lwm->indexHeaderSize = 13;
     TerrainSpec vtpVersion;
     vtpVersion.vtp = VtpSpec{};
@@ -155,13 +136,13 @@ TEST(OpenTerrainFile, LwmSectionWithRunCell) {
     spec.lwm->version = 0x0300;
     const Bytes group = Bytes().u16(1).u8(3).u16(0).u8(0).u16(0).u8(0).u24(1).u24(2).u24(3);
     spec.lwm->cells.push_back({0x19064203, group.v});              // run of 4 cells from column 100
-    spec.lwm->cells.push_back({lwmId(101, 99, 1), Bytes().u16(0x0048).v});
+    spec.lwm->cells.push_back({lwmCellId(101, 99, 1), Bytes().u16(0x0048).v});
     Harness h;
     const std::string path = h.folder.write("area/Coast_LWM.bgl", terrainBgl(spec));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 1);
 
     EXPECT_TRUE(h.messages.errors.empty());
-    ASSERT_EQ(h.doc.m_lwmSectionCount, 1);
+    ASSERT_EQ(h.doc.m_lwmSectionCount(), 1);
     const TerrainSection& s = h.doc.m_lwmSections[0];
     EXPECT_EQ(s.version, 0x0300);
     EXPECT_EQ(s.fileName, path);
@@ -192,18 +173,18 @@ TEST(OpenTerrainFile, LwmSectionWithRunCell) {
 
 TEST(OpenTerrainFile, LwmAndVtpInOneFileShareOneRow) {
     TerrainSpec spec;
-    spec.lwm = lwmAt(200, 150);
+    spec.lwm = oneCellLwm(200, 150);
     spec.vtp = VtpSpec{};
     spec.vtp->dataBeforeIndex = true; // the index header's cell-data offset is negative
-    spec.vtp->cells.push_back({vtpId(201, 151, 0x123), Bytes().u16(1).u8(4).u8(1).u8(0).u8(1).u8(0x03).u32(0).u32(0).u32(0).v});
-    spec.vtp->cells.push_back({vtpId(199, 149), Bytes().u16(0).v});
+    spec.vtp->cells.push_back({vtpCellId(201, 151, 0x123), Bytes().u16(1).u8(4).u8(1).u8(0).u8(1).u8(0x03).u32(0).u32(0).u32(0).v});
+    spec.vtp->cells.push_back({vtpCellId(199, 149), Bytes().u16(0).v});
     spec.vtp->textures = {Bytes().str("grass").v, Bytes().str("1211road").u8(0x10).u8(0).str("x").v};
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("first.bgl", lwmFile(lwmAt(300, 300))), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("first.bgl", lwmFile(oneCellLwm(300, 300))), true, false);
     const std::string path = h.folder.write("both.bgl", terrainBgl(spec));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 2);
 
-    ASSERT_EQ(h.doc.m_vtpSectionCount, 1);
+    ASSERT_EQ(h.doc.m_vtpSectionCount(), 1);
     const TerrainSection& vtp = h.doc.m_vtpSections[0];
     EXPECT_EQ(vtp.listRow, 1);
     EXPECT_EQ(h.doc.m_lwmSections[1].listRow, 1);
@@ -227,14 +208,14 @@ TEST(OpenTerrainFile, LwmAndVtpInOneFileShareOneRow) {
 
 TEST(OpenTerrainFile, BrokenVtpBesideAGoodLwmShowsNoMessage) {
     TerrainSpec spec;
-    spec.lwm = lwmAt(10, 10);
+    spec.lwm = oneCellLwm(10, 10);
     spec.vtp = VtpSpec{};
     spec.vtp->size = 21;
-    spec.vtp->cells.push_back({vtpId(10, 10), Bytes().u16(0).v});
+    spec.vtp->cells.push_back({vtpCellId(10, 10), Bytes().u16(0).v});
     Harness h;
     EXPECT_EQ(h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(spec)), false, false), 1);
     EXPECT_TRUE(h.messages.errors.empty());
-    EXPECT_EQ(h.doc.m_vtpSectionCount, 0);
+    EXPECT_EQ(h.doc.m_vtpSectionCount(), 0);
 }
 
 TEST(OpenTerrainFile, VtpWithoutATextureListKeepsItsCells) {
@@ -242,7 +223,7 @@ TEST(OpenTerrainFile, VtpWithoutATextureListKeepsItsCells) {
     spec.vtp = VtpSpec{};
     spec.vtp->textureHeaderSize = 24;
     spec.vtp->textures = {Bytes().str("a").v};
-    spec.vtp->cells.push_back({vtpId(10, 10), Bytes().u16(0).v});
+    spec.vtp->cells.push_back({vtpCellId(10, 10), Bytes().u16(0).v});
     Harness h;
     EXPECT_EQ(h.doc.OpenTerrainFile(h.folder.write("f.bgl", terrainBgl(spec)), false, false), 1);
     EXPECT_EQ(h.doc.m_vtpSections[0].textureCount, 0);
@@ -255,8 +236,8 @@ TEST(OpenTerrainFile, ShortReadKeepsDeclaredPositions) {
     // The first block claims 100 bytes; only its own 2 and the 2 of the second block follow in
     // the file, so it reads 4. The second block claims 2 and starts at its declared offset 100
     // (it reads the last 2 bytes of the file, which are its own).
-    spec.lwm->cells.push_back({lwmId(1, 1), Bytes().u16(0x0020).v, 100});
-    spec.lwm->cells.push_back({lwmId(2, 1), Bytes().u16(0x0000).v});
+    spec.lwm->cells.push_back({lwmCellId(1, 1), Bytes().u16(0x0020).v, 100});
+    spec.lwm->cells.push_back({lwmCellId(2, 1), Bytes().u16(0x0000).v});
     auto bytes = terrainBgl(spec);
     Harness h;
     testing::internal::CaptureStdout();
@@ -275,9 +256,9 @@ TEST(OpenTerrainFile, ShortReadKeepsDeclaredPositions) {
 
 TEST(OpenTerrainFile, DamagedCountsAndSizesStayWithinTheFile) {
     TerrainSpec spec;
-    spec.lwm = lwmAt(10, 10);
+    spec.lwm = oneCellLwm(10, 10);
     spec.lwm->indexCount = 0xFFFFFFFF; // reads the one entry that is there
-    spec.lwm->cells.push_back({lwmId(11, 10), Bytes().u16(0).v, 0xFFFFFFF0}); // a 4 GB block
+    spec.lwm->cells.push_back({lwmCellId(11, 10), Bytes().u16(0).v, 0xFFFFFFF0}); // a 4 GB block
     Harness h;
     testing::internal::CaptureStdout();
     const std::string path = h.folder.write("f.bgl", terrainBgl(spec));
@@ -291,36 +272,36 @@ TEST(OpenTerrainFile, DamagedCountsAndSizesStayWithinTheFile) {
 
 TEST(OpenTerrainFile, AlreadyLoadedFileIsIgnoredWhateverItsCase) {
     Harness h;
-    const std::string path = h.folder.write("Area.BGL", lwmFile(lwmAt(10, 10)));
+    const std::string path = h.folder.write("Area.BGL", lwmFile(oneCellLwm(10, 10)));
     ASSERT_EQ(h.doc.OpenTerrainFile(path, false, false), 1);
     std::string upper = path;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     EXPECT_EQ(h.doc.OpenTerrainFile(path, false, false), 0);
     EXPECT_EQ(h.doc.OpenTerrainFile(upper, false, false), 0);
     EXPECT_TRUE(h.messages.errors.empty());
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 1);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 1);
     EXPECT_EQ(h.doc.fileList().size(), 1);
 }
 
 TEST(OpenTerrainFile, ReloadRefillsInPlace) {
     Harness h;
-    const std::string a = h.folder.write("a.bgl", lwmFile(lwmAt(50, 50)));
-    const std::string b = h.folder.write("b.bgl", lwmFile(lwmAt(60, 60)));
+    const std::string a = h.folder.write("a.bgl", lwmFile(oneCellLwm(50, 50)));
+    const std::string b = h.folder.write("b.bgl", lwmFile(oneCellLwm(60, 60)));
     h.doc.OpenTerrainFile(a, true, false);
     h.doc.OpenTerrainFile(b, true, false);
     h.doc.fileList().setChecked(0, false);
 
     // a.bgl now holds two cells, one of them further east, and a VTP section it had not before.
     TerrainSpec changed;
-    changed.lwm = lwmAt(50, 50);
+    changed.lwm = oneCellLwm(50, 50);
     changed.lwm->version = 0x0100;
-    changed.lwm->cells.push_back({lwmId(70, 50), Bytes().u16(0).v});
+    changed.lwm->cells.push_back({lwmCellId(70, 50), Bytes().u16(0).v});
     changed.vtp = VtpSpec{};
-    changed.vtp->cells.push_back({vtpId(50, 50), Bytes().u16(0).v});
+    changed.vtp->cells.push_back({vtpCellId(50, 50), Bytes().u16(0).v});
     writeFile(a, terrainBgl(changed));
     ASSERT_EQ(h.doc.OpenTerrainFile(a, true, true), 2);
 
-    ASSERT_EQ(h.doc.m_lwmSectionCount, 2);
+    ASSERT_EQ(h.doc.m_lwmSectionCount(), 2);
     const TerrainSection& s = h.doc.m_lwmSections[0];
     EXPECT_EQ(s.fileName, a);
     EXPECT_EQ(s.listRow, 0);
@@ -337,11 +318,11 @@ TEST(OpenTerrainFile, ReloadRefillsInPlace) {
 TEST(OpenTerrainFile, FolderTreeIsReadRecursively) {
     Harness h;
     const auto& f = h.folder;
-    f.write("tree/b.bgl", lwmFile(lwmAt(10, 10)));
-    f.write("tree/a.txt", lwmFile(lwmAt(11, 10))); // any name is tried
+    f.write("tree/b.bgl", lwmFile(oneCellLwm(10, 10)));
+    f.write("tree/a.txt", lwmFile(oneCellLwm(11, 10))); // any name is tried
     f.write("tree/notes.bgl", std::vector<std::uint8_t>(300, ' '));
-    f.write("tree/sub/deeper/c", lwmFile(lwmAt(12, 10)));
-    f.write("tree/.hidden/d.bgl", lwmFile(lwmAt(13, 10)));
+    f.write("tree/sub/deeper/c", lwmFile(oneCellLwm(12, 10)));
+    f.write("tree/.hidden/d.bgl", lwmFile(oneCellLwm(13, 10)));
     // A link back up the tree must not make the walk endless.
     std::filesystem::create_directory_symlink("../..", std::filesystem::path(f.path()) / "tree/sub/up");
     const double zoom = h.doc.m_pixelsPerCell;
@@ -353,17 +334,17 @@ TEST(OpenTerrainFile, FolderTreeIsReadRecursively) {
     for (const auto& row : h.doc.fileList().rows())
         rows.push_back(row.name);
     EXPECT_EQ(rows, (std::vector<std::string>{"a.txt", "b.bgl", "c"}));
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 3);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 3);
 }
 
 TEST(OpenTerrainFile, TrailMovesWithTheMinimumCell) {
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("east.bgl", lwmFile(lwmAt(100, 80))), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("east.bgl", lwmFile(oneCellLwm(100, 80))), true, false);
     h.doc.StartTrail();
     ASSERT_EQ(h.doc.m_trail.size(), 1080u);
     h.doc.m_trail[0] = {100, 200};
     h.doc.m_trail[5] = {-3, 0};
-    h.doc.OpenTerrainFile(h.folder.write("west.bgl", lwmFile(lwmAt(98, 79))), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("west.bgl", lwmFile(oneCellLwm(98, 79))), true, false);
     EXPECT_EQ(h.doc.m_trail[0].x, 100 + 2 * 8192);
     EXPECT_EQ(h.doc.m_trail[0].y, 200 + 8192);
     EXPECT_EQ(h.doc.m_trail[5].x, -3 + 2 * 8192);
@@ -395,7 +376,7 @@ TEST(OpenTerrainFile, FitsTheLoadedAreaToTheWindow) {
         h.doc.setClientSizePort(&view);
         LwmSpec lwm;
         for (const auto& [x, y] : c.cells)
-            lwm.cells.push_back({lwmId(x, y), Bytes().u16(0x48).v});
+            lwm.cells.push_back({lwmCellId(x, y), Bytes().u16(0x48).v});
         h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwm)), c.quiet, false);
         EXPECT_DOUBLE_EQ(h.doc.m_pixelsPerCell, c.zoom) << c.cells.size();
         EXPECT_EQ(h.doc.m_panX, 0);
@@ -406,7 +387,7 @@ TEST(CTarnbrookDoc, PixelConversions) {
     Harness h;
     EXPECT_EQ(h.doc.PixelToLatitude(300), 0.0);
     EXPECT_EQ(h.doc.PixelToLongitude(300), 0.0);
-    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwmAt(384, 256))), true, false);
+    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(oneCellLwm(384, 256))), true, false);
     h.doc.m_pixelsPerCell = 256.0;
     EXPECT_DOUBLE_EQ(h.doc.PixelToLongitude(0), 0.0);
     EXPECT_DOUBLE_EQ(h.doc.PixelToLatitude(0), 0.0);
@@ -418,13 +399,13 @@ TEST(CTarnbrookDoc, PixelConversions) {
 
 TEST(CTarnbrookDoc, ClearSectionsEmptiesAllButZoomAndTrailCapacity) {
     Harness h;
-    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(lwmAt(10, 10))), false, false);
+    h.doc.OpenTerrainFile(h.folder.write("f.bgl", lwmFile(oneCellLwm(10, 10))), false, false);
     h.doc.StartTrail();
     h.doc.m_panX = 5;
     h.doc.m_pixelsPerCell = 77.0;
     h.doc.m_trailCapacity = 20;
     h.doc.ClearSections();
-    EXPECT_EQ(h.doc.m_lwmSectionCount, 0);
+    EXPECT_EQ(h.doc.m_lwmSectionCount(), 0);
     EXPECT_TRUE(h.doc.m_lwmSections.empty());
     EXPECT_EQ(h.doc.m_minCellX, 9999);
     EXPECT_EQ(h.doc.m_minCellY, 9999);

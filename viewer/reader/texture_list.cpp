@@ -24,15 +24,12 @@ void walkTextureList(std::span<const std::uint8_t> textures, int textureCount, T
         return;
     const std::size_t entryBytes = std::min(textures.size(), static_cast<std::size_t>(textureCount) * 8);
     const auto names = textures.subspan(entryBytes);
+    ByteReader entries(textures.first(entryBytes));
     for (int k = 0; k < textureCount; ++k) {
         TextureRecord record;
         record.index = k;
-        const auto offset = u32At(textures, static_cast<std::size_t>(k) * 8);
-        const auto size = u32At(textures, static_cast<std::size_t>(k) * 8 + 4);
-        if (!offset || !size)
+        if (!entries.u32(record.offset) || !entries.u32(record.size))
             break;
-        record.offset = *offset;
-        record.size = *size;
         if (record.offset < names.size()) {
             std::size_t pos = record.offset;
             record.name = readString(names, pos);

@@ -80,13 +80,13 @@ TEST_F(TmfSections, ElevationSetsTheBoundsBeforeLwmWidensThem) {
     TerrainSpec spec;
     spec.elevation = TmfSpec{{}, {1, 2, 3}, {9, 8, 7, 6}};
     spec.lwm = LwmSpec{};
-    spec.lwm->cells.push_back({(150u << 22) | (390u << 12), Bytes().u16(0x48).v});
+    spec.lwm->cells.push_back({lwmCellId(390, 150), Bytes().u16(0x48).v});
     const std::string path = write("tmf.bgl", spec);
     ASSERT_EQ(doc.OpenTerrainFile(path, false, false), 2);
 
     EXPECT_EQ(FakeTmf::scanned, (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(FakeTmf::calls, "TotalCells MinLat MinLong MaxLat MaxLong CellsY CellsX DataSize ");
-    ASSERT_EQ(doc.m_tmfElevationSectionCount, 1);
+    ASSERT_EQ(doc.m_tmfElevationSectionCount(), 1);
     const TerrainSection& s = doc.m_tmfElevationSections[0];
     EXPECT_EQ(s.version, 0);
     EXPECT_EQ(s.north, 40.0);
@@ -157,7 +157,7 @@ TEST_F(TmfSections, RefusedSectionsLeaveNoContext) {
         EXPECT_EQ(messages.errors, std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(FakeTmf::live.empty()) << c.what;
     }
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 0);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 0);
 }
 
 TEST_F(TmfSections, ReloadAndClearDeleteTheContexts) {
@@ -168,7 +168,7 @@ TEST_F(TmfSections, ReloadAndClearDeleteTheContexts) {
     doc.fileList().setChecked(0, false);
     const void* before = doc.m_tmfElevationSections[0].tmfContext;
     ASSERT_EQ(doc.OpenTerrainFile(path, true, true), 1);
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 1);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 1);
     EXPECT_NE(doc.m_tmfElevationSections[0].tmfContext, before);
     EXPECT_EQ(FakeTmf::live.size(), 1u);
     EXPECT_EQ(doc.fileList().size(), 1);
@@ -180,14 +180,14 @@ TEST(TmfWithoutLibrary, ReadableLwmHidesTheMessage) {
     TerrainSpec spec;
     spec.elevation = TmfSpec{{}, {1}, {}};
     spec.lwm = LwmSpec{};
-    spec.lwm->cells.push_back({(10u << 22) | (10u << 12), Bytes().u16(0x48).v});
+    spec.lwm->cells.push_back({lwmCellId(10, 10), Bytes().u16(0x48).v});
     ScratchFolder folder;
     CTarnbrookDoc doc;
     RecordingMessagePort messages;
     doc.setMessagePort(&messages);
     EXPECT_EQ(doc.OpenTerrainFile(folder.write("f.bgl", terrainBgl(spec)), false, false), 1);
     EXPECT_TRUE(messages.errors.empty());
-    EXPECT_EQ(doc.m_tmfElevationSectionCount, 0);
+    EXPECT_EQ(doc.m_tmfElevationSectionCount(), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "viewer/shell/area_loader.h"
 
 #include "viewer/reader/tarnbrook_doc.h"
-#include "viewer/shell/position_text.h"
+#include "viewer/shell/area_pattern.h"
 #include "viewer/shell/prompts.h"
 #include "viewer/shell/windows_path.h"
 

@@ -10,7 +10,7 @@ namespace tarnbrook {
 namespace {
 
 using fixture::ScratchFolder;
-using testing::lwmCellFile;
+using fixture::lwmCellFile;
 
 std::vector<std::string> rowNames(const CTarnbrookDoc& doc) {
     std::vector<std::string> names;

@@ -15,8 +15,8 @@ using fixture::ScratchFolder;
 
 struct Harness {
     Harness() {
-        a = folder.write("a.bgl", testing::lwmCellFile(10, 10));
-        b = folder.write("b.bgl", testing::lwmCellFile(11, 10));
+        a = folder.write("a.bgl", fixture::lwmCellFile(10, 10));
+        b = folder.write("b.bgl", fixture::lwmCellFile(11, 10));
         doc.OpenTerrainFile(a, true, false);
         doc.OpenTerrainFile(b, true, false);
         times[a] = doc.m_lwmSections[0].fileTime;
@@ -41,8 +41,7 @@ TEST(ChangedFiles, AskedOncePerChangeAndReloadedOnYes) {
     EXPECT_TRUE(h.prompts.entries.empty());
 
     // b is rewritten with another cell; Yes reloads it.
-    testing::lwmCellFile(12, 10);
-    fixture::writeFile(h.b, testing::lwmCellFile(12, 10));
+    fixture::writeFile(h.b, fixture::lwmCellFile(12, 10));
     h.times[h.b] += 5;
     h.prompts.answers = {true};
     EXPECT_TRUE(reloadChangedFiles(h.doc, h.prompts, h.source()));

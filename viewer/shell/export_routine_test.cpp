@@ -8,24 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tarnbrook {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // One water cell at LOD8 cell 100,100, exported into a scratch folder standing for drive C.
 struct Harness {
     Harness() : drive("TARNBROOK_DRIVE_C", out.path()), painter(doc, options) {
         testing::ensureApplication();
-        doc.OpenTerrainFile(data.write("water.bgl", testing::lwmCellFile(100, 100)), true, false);
+        doc.OpenTerrainFile(data.write("water.bgl", fixture::lwmCellFile(100, 100)), true, false);
         doc.m_pixelsPerCell = 37.0;
         doc.m_panX = 123;
         doc.m_panY = -45;
@@ -50,7 +43,7 @@ TEST(ExportRoutine, ThreePixelsPerCellGiveAPaddedBitmapAndItsText) {
     Harness h;
     const ExportOutcome outcome = h.run(ExportMode::Bitmap, "C:\\Temp.bmp", {100, 100, 100, 100}, 3);
     EXPECT_TRUE(outcome.completed);
-    const std::string bitmap = readAll(h.file("Temp.bmp"));
+    const std::string bitmap = fixture::fileContents(h.file("Temp.bmp"));
     ASSERT_EQ(bitmap.size(), 194u);
     EXPECT_EQ(bitmap.substr(0, 2), "BM");
     EXPECT_EQ(bitmap[18], 3); // width
@@ -59,7 +52,7 @@ TEST(ExportRoutine, ThreePixelsPerCellGiveAPaddedBitmapAndItsText) {
     ASSERT_EQ(h.prompts.entries.size(), 1u);
     EXPECT_EQ(h.prompts.entries[0].title, "Export complete");
     EXPECT_EQ(h.prompts.entries[0].text, "Bitmap saved.");
-    EXPECT_EQ(readAll(h.file("Temp.TXT")).substr(0, 45), "Image file C:\\Temp.bmp written by Tarnbrook\r\n");
+    EXPECT_EQ(fixture::fileContents(h.file("Temp.TXT")).substr(0, 45), "Image file C:\\Temp.bmp written by Tarnbrook\r\n");
     // The view's own zoom and pan are back.
     EXPECT_EQ(h.doc.m_pixelsPerCell, 37.0);
     EXPECT_EQ(h.doc.m_panX, 123);
@@ -71,7 +64,7 @@ TEST(ExportRoutine, ThreePixelsPerCellGiveAPaddedBitmapAndItsText) {
 TEST(ExportRoutine, DrawnColoursBecomeTableIndexes) {
     Harness h;
     ASSERT_TRUE(h.run(ExportMode::Bitmap, "C:\\map.bitmap", {100, 100, 100, 100}, 20).completed);
-    const std::string bitmap = readAll(h.file("map.bitmap"));
+    const std::string bitmap = fixture::fileContents(h.file("map.bitmap"));
     ASSERT_EQ(bitmap.size(), 182u + 20 * 20);
     // The fixture's fill record covers the cell with water of height 0, drawn 96, 144, 255
     // (entry 19); every byte is one of the drawing colours.
@@ -99,7 +92,7 @@ TEST(ExportRoutine, SourceModeWritesTheTickedSections) {
 TEST(ExportRoutine, FailuresAreReportedAndWriteNothing) {
     Harness h;
     // A second file far to the east makes the loaded area wide enough to be too large a picture.
-    h.doc.OpenTerrainFile(h.data.write("east.bgl", testing::lwmCellFile(300, 100)), true, false);
+    h.doc.OpenTerrainFile(h.data.write("east.bgl", fixture::lwmCellFile(300, 100)), true, false);
     struct Case {
         std::string name;
         ExportCells cells;

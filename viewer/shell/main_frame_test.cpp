@@ -34,7 +34,7 @@ namespace tarnbrook {
 namespace {
 
 using testing::FrameHarness;
-using testing::lwmCellFile;
+using fixture::lwmCellFile;
 
 QCheckBox* box(CMainFrame& frame, const char* name) {
     return frame.controls().findChild<QCheckBox*>(name);

@@ -1,7 +1,8 @@
 #include "viewer/shell/status_text.h"
 
+#include "viewer/export/position_text.h"
 #include "viewer/reader/tarnbrook_doc.h"
-#include "viewer/shell/position_text.h"
+#include "viewer/shell/area_pattern.h"
 
 #include <cstdint>
 #include <cstdio>

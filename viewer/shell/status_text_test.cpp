@@ -11,14 +11,12 @@ TEST(StatusText, NothingWhileNoMapDataIsLoaded) {
     CTarnbrookDoc doc;
     EXPECT_FALSE(statusTextsAt(doc, 10, 10, true));
     doc.m_navaidSections.emplace_back();
-    doc.m_navaidSectionCount = 1;
     EXPECT_FALSE(statusTextsAt(doc, 10, 10, true));
 }
 
 TEST(StatusText, PointTextsFollowTheTransform) {
     CTarnbrookDoc doc;
     doc.m_lwmSections.emplace_back();
-    doc.m_lwmSectionCount = 1;
     doc.m_minCellX = doc.m_maxCellX = 382;
     doc.m_minCellY = doc.m_maxCellY = 109;
     doc.m_pixelsPerCell = 256.0;

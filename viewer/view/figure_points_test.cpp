@@ -108,7 +108,7 @@ TEST(FigurePoints, LwmPolygonsDrawAsQtDrawsThemWhole) {
     }
     LoadedDoc d;
     // A transparent cell: no background under the polygons.
-    ASSERT_EQ(d.open("walk.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 3), lwm.v}})), 1);
+    ASSERT_EQ(d.open("walk.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 3), lwm.v}})), 1);
     place(d.doc);
 
     QImage expected = blank();
@@ -144,7 +144,7 @@ TEST(FigurePoints, VtpLineSegmentsOffTheSurfaceLeaveTheRestUnchanged) {
             vtp.u32(word);
     }
     LoadedDoc d;
-    ASSERT_EQ(d.open("dots.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), vtp.v}}, {Bytes().str("1211road").v})), 1);
+    ASSERT_EQ(d.open("dots.bgl", fixture::vtpFile({{fixture::vtpCellId(100, 100), vtp.v}}, {Bytes().str("1211road").v})), 1);
     place(d.doc);
 
     QImage expected = blank();

@@ -170,7 +170,7 @@ private:
 
 void paintLwmSections(PaintContext& context) {
     const CTarnbrookDoc& doc = context.doc;
-    const bool background = !(doc.m_tmfElevationSectionCount > 0 && context.options.terrainFlags() != 0);
+    const bool background = !(doc.m_tmfElevationSectionCount() > 0 && context.options.terrainFlags() != 0);
     LwmPainter painter(context);
     for (const TerrainSection& section : doc.m_lwmSections) {
         if (!doc.fileList().isChecked(section.listRow))

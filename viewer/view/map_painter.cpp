@@ -42,13 +42,13 @@ void MapPainter::paint(QPainter& painter, const QSize& surface, std::vector<Nava
     PaintContext context{painter, doc_, options_, surface.width(), surface.height(), scaleOf(doc_),
                          cellRegionOf(doc_, surface.width(), surface.height())};
 
-    if (doc_.m_tmfElevationSectionCount > 0 && options_.terrainFlags() != 0 && hooks_)
+    if (doc_.m_tmfElevationSectionCount() > 0 && options_.terrainFlags() != 0 && hooks_)
         hooks_->drawTerrain(painter, doc_, options_, surface);
-    if (doc_.m_lwmSectionCount > 0 && options_.drawLwm)
+    if (doc_.m_lwmSectionCount() > 0 && options_.drawLwm)
         paintLwmSections(context);
-    if (doc_.m_vtpSectionCount > 0 && options_.drawVtp)
+    if (doc_.m_vtpSectionCount() > 0 && options_.drawVtp)
         paintVtpSections(context, vtpSummaries_);
-    if (doc_.m_navaidSectionCount > 0 && options_.drawNav)
+    if (doc_.m_navaidSectionCount() > 0 && options_.drawNav)
         paintNavaids(context, tips);
 
     // A zoom that numeric-pad minus took below one pixel per cell is drawn once, then reset.

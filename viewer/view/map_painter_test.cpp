@@ -57,14 +57,14 @@ struct SmallScene : LoadedDoc {
         lwm.u16(groupWord(1, 0, 1, 0)).raw(square0201(0x80 | 4, 0).v);     // land polygon at LOD13 (1, 0)
         lwm.u16(groupWord(1, 3, 0, 1)).raw(square0201(4, -9999).v);        // water polygon at LOD13 (0, 1)
         lwm.u16((2 << 3) | 0x20 | (2 << 6)).u16(7).u8(0);                   // flatten fill at LOD13 (2, 0)
-        EXPECT_EQ(open("scene_lwm.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), lwm.v}})), 1);
+        EXPECT_EQ(open("scene_lwm.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), lwm.v}})), 1);
 
         Bytes vtp;
         vtp.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1); // method-2 area, layer 4, texture 0, one polygon
         vtp.u8(0x20 | 2);                              // a line of two wide points
         vtp.u32(method2(0) | (1u << 14) | (method2(600) << 15)).u8(16 << 3); // 16 units wide from here
         vtp.u32(method2(1280) | (method2(600) << 15));
-        EXPECT_EQ(open("scene_vtp.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), vtp.v}},
+        EXPECT_EQ(open("scene_vtp.bgl", fixture::vtpFile({{fixture::vtpCellId(100, 100), vtp.v}},
                                                        {Bytes().str("road").v})),
                   1);
         placeAtOrigin(doc);
@@ -109,7 +109,7 @@ TEST(MapPainter, BelowTwelvePixelsACellOnlyBackgroundsAndLargeFillsShow) {
             small.u16(0x08 | 0x80 | (c << 8) | (r << 13));
     }
     LoadedDoc d;
-    ASSERT_EQ(d.open("fills.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(100, 100, 0), small.v}})), 1);
+    ASSERT_EQ(d.open("fills.bgl", fixture::lwmFile(0x0100, {{fixture::lwmCellId(100, 100, 0), small.v}})), 1);
     d.doc.m_panX = 8192;
     d.doc.m_panY = 8192;
     DrawOptions options;
@@ -131,7 +131,7 @@ TEST(MapPainter, FlaggedPointOfAVersion0300PolygonStrokesInTheEdgePen) {
     lwm.u16(groupWord(1, 0, 0, 0)).u8(0x80 | 3).u16(0).u8(0).u16(0).u8(0);
     lwm.u8(0).u8(0).u8(0).u8(255).u8(0).u8(1).u8(0).u8(255).u8(0); // the second point marks an edge
     LoadedDoc d;
-    ASSERT_EQ(d.open("edge.bgl", testing::lwmBgl(0x0300, {{testing::lwmCellId(100, 100, 0), lwm.v}})), 1);
+    ASSERT_EQ(d.open("edge.bgl", fixture::lwmFile(0x0300, {{fixture::lwmCellId(100, 100, 0), lwm.v}})), 1);
     placeAtOrigin(d.doc);
     const QImage image = render(d.doc, DrawOptions{}, QSize(100, 100));
     EXPECT_EQ(pixelAt(image, 0, 32), QColor(255, 0, 0));
@@ -144,7 +144,7 @@ TEST(MapPainter, Method2AreasAreClippedToTheirCell) {
     vtp.u32(method2(4096) | (1u << 14) | (method2(4096) << 15)).u8(16 << 3);
     vtp.u32(method2(12000) | (method2(4096) << 15)); // runs on half a cell past the east edge
     LoadedDoc d;
-    ASSERT_EQ(d.open("clip.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), vtp.v}})), 1);
+    ASSERT_EQ(d.open("clip.bgl", fixture::vtpFile({{fixture::vtpCellId(100, 100), vtp.v}})), 1);
     d.doc.m_pixelsPerCell = 256.0;
     d.doc.m_panX = 0;
     d.doc.m_panY = 0;
@@ -159,7 +159,7 @@ TEST(MapPainter, Method2AreasAreClippedToTheirCell) {
 
 TEST(MapPainter, NavaidsGetIconsAndTooltipsInsideTheView) {
     LoadedDoc d;
-    ASSERT_EQ(d.open("land.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 1), {}}})), 1);
+    ASSERT_EQ(d.open("land.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 1), {}}})), 1);
     const double lat = 90 - 100.5 * 0.3515625;
     const double lon = 100.25 * 0.46875 - 180;
     const std::uint32_t abc = (12 * 38 * 38 * 38 * 38 + 13 * 38 * 38 * 38 + 14 * 38 * 38) * 32u;
@@ -207,7 +207,7 @@ TEST(MapPainter, ZoomedOutFansShowAndReloadedSectionsAreLookedAtAfresh) {
         return b.v;
     };
     LoadedDoc d;
-    const std::string path = d.folder.write("v.bgl", testing::vtpBgl({{testing::vtpCellId(100, 100), line()}}));
+    const std::string path = d.folder.write("v.bgl", fixture::vtpFile({{fixture::vtpCellId(100, 100), line()}}));
     ASSERT_EQ(d.doc.OpenTerrainFile(path, true, false), 1);
     d.doc.m_pixelsPerCell = 6.0;
     d.doc.m_panX = 8192;
@@ -236,7 +236,7 @@ TEST(MapPainter, ZoomedOutFansShowAndReloadedSectionsAreLookedAtAfresh) {
     options.drawAlways = false;
 
     // The same file changed on disk to a fan and reloaded in place.
-    fixture::writeFile(path, testing::vtpBgl({{testing::vtpCellId(100, 100), fan()}}));
+    fixture::writeFile(path, fixture::vtpFile({{fixture::vtpCellId(100, 100), fan()}}));
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
     ASSERT_EQ(d.doc.OpenTerrainFile(path, true, true), 1);
     EXPECT_EQ(pixelAt(paint(), 9, 9), QColor(192, 192, 64));
@@ -244,7 +244,7 @@ TEST(MapPainter, ZoomedOutFansShowAndReloadedSectionsAreLookedAtAfresh) {
 
 TEST(MapPainter, ZoomBelowOneIsDrawnOnceThenResetBeforeTheGrid) {
     LoadedDoc d;
-    ASSERT_EQ(d.open("one.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}}})), 1);
+    ASSERT_EQ(d.open("one.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), {}}})), 1);
     d.doc.m_pixelsPerCell = 0.8;
     render(d.doc, DrawOptions{}, QSize(100, 100));
     EXPECT_EQ(d.doc.m_pixelsPerCell, 256.0);

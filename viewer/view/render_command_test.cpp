@@ -29,8 +29,8 @@ Outcome render(const std::vector<std::string>& args) {
 
 TEST(RenderCommand, WritesTheFittedMapAsAPngOfTheGivenSize) {
     LoadedDoc d;
-    const std::string lwm = d.folder.write("a_lwm.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}},
-                                                                              {testing::lwmCellId(101, 100, 1), {}}}));
+    const std::string lwm = d.folder.write("a_lwm.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), {}},
+                                                                              {fixture::lwmCellId(101, 100, 1), {}}}));
     const std::string png = d.folder.path() + "/map.png";
     const Outcome run = render({"--render", png, "--size", "300x200", lwm});
     ASSERT_EQ(run.code, 0) << run.err;
@@ -44,7 +44,7 @@ TEST(RenderCommand, WritesTheFittedMapAsAPngOfTheGivenSize) {
 
 TEST(RenderCommand, DefaultSizeIs1024By768) {
     LoadedDoc d;
-    const std::string lwm = d.folder.write("a.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(5, 5, 0), {}}}));
+    const std::string lwm = d.folder.write("a.bgl", fixture::lwmFile(0x0100, {{fixture::lwmCellId(5, 5, 0), {}}}));
     const std::string png = d.folder.path() + "/map.png";
     ASSERT_EQ(render({"--render", png, lwm}).code, 0);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1024, 768));
@@ -75,7 +75,7 @@ TEST(RenderCommand, RefusesBadCommandLinesAndUnreadableInput) {
     }
     EXPECT_FALSE(std::filesystem::exists(png));
 
-    const std::string lwm = d.folder.write("a.bgl", testing::lwmBgl(0x0100, {{testing::lwmCellId(5, 5, 0), {}}}));
+    const std::string lwm = d.folder.write("a.bgl", fixture::lwmFile(0x0100, {{fixture::lwmCellId(5, 5, 0), {}}}));
     EXPECT_EQ(render({"--render", d.folder.path() + "/no/such/folder/map.png", lwm}).code, 1);
 }
 

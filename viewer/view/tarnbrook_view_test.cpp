@@ -19,7 +19,7 @@ struct ViewFixture : LoadedDoc {
     DrawOptions options;
     CTarnbrookView view{doc, options};
     ViewFixture() {
-        EXPECT_EQ(open("one.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}}})), 1);
+        EXPECT_EQ(open("one.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), {}}})), 1);
         view.resize(QSize(400, 300));
         doc.m_pixelsPerCell = 256.0;
     }

@@ -13,7 +13,7 @@ ViewTransform transformOf(const CTarnbrookDoc& doc) { return {doc.m_panX, doc.m_
 double scaleOf(const CTarnbrookDoc& doc) { return doc.m_pixelsPerCell / kUnitsPerCell; }
 
 bool hasMapData(const CTarnbrookDoc& doc) {
-    return doc.m_lwmSectionCount > 0 || doc.m_vtpSectionCount > 0 || doc.m_tmfElevationSectionCount > 0;
+    return doc.m_lwmSectionCount() > 0 || doc.m_vtpSectionCount() > 0 || doc.m_tmfElevationSectionCount() > 0;
 }
 
 PixelPoint unitsToPixel(const CTarnbrookDoc& doc, double ux, double uy) {

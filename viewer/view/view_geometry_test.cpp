@@ -15,7 +15,7 @@ using testing::LoadedDoc;
 // A document with one water cell at LOD8 (100, 100), so the keys act and the position read-outs
 // answer.
 struct OneCell : LoadedDoc {
-    OneCell() { EXPECT_EQ(open("one.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}}})), 1); }
+    OneCell() { EXPECT_EQ(open("one.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), {}}})), 1); }
 };
 
 TEST(ViewGeometry, PlaneToScreenAndBack) {
