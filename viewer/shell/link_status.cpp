@@ -1,6 +1,6 @@
 #include "viewer/shell/link_status.h"
 
-#include "viewer/shell/position_text.h"
+#include "viewer/export/position_text.h"
 #include "viewer/simlink/sim_values.h"
 #include "viewer/simlink/simulator_link.h"
 
