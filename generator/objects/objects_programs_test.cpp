@@ -9,13 +9,16 @@
 #include "generator/objects/culling_grid.h"
 #include "generator/objects/object_pass.h"
 #include "generator/objects/objects_test_store.h"
+#include "generator/objects/write_object_files.h"
 #include "generator/writers/posix_process_runner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +145,75 @@ TEST_F(ObjectPrograms, ACompilerErrorStopsTheCopyAndIsReported) {
     EXPECT_EQ(reporter.lastStatus().find("**** Compile failed (exit code 1): "), 0u) << reporter.lastStatus();
     EXPECT_FALSE(fs::exists(settings.sceneryFolder / "demo_dyn_path_0_0.bgl"));
     EXPECT_FALSE(fs::exists(work / "dynamic_objects" / "created_path_0_0.bgl"));
+}
+
+// Column 0 of a list file: the line-type records (4 columns by 301 rows, each string a 16-bit
+// length and its bytes, the column varying fastest).
+LineTypeTable lineTypesOf(const std::string& listFile) {
+    LineTypeTable table;
+    std::size_t at = 0;
+    for (int row = 0; row < LineTypeTable::kRows; ++row) {
+        for (int column = 0; column < 4 && at + 2 <= listFile.size(); ++column) {
+            const std::size_t n =
+                static_cast<unsigned char>(listFile[at]) | static_cast<unsigned char>(listFile[at + 1]) << 8;
+            if (column == 0)
+                table.records[static_cast<std::size_t>(row)] = listFile.substr(at + 2, n);
+            at += 2 + n;
+        }
+    }
+    return table;
+}
+
+// The assignment lines of samples/demo/object_assignments.txt: "index<TAB>assignment".
+test::Assignments sampleAssignments(const std::string& text) {
+    test::Assignments assignments;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            assignments[static_cast<std::size_t>(std::stoi(line.substr(0, tab)))] = line.substr(tab + 1);
+    }
+    return assignments;
+}
+
+TEST_F(ObjectPrograms, SampleProjectsObjectsAreWrittenCompiledAndAccepted) {
+    const fs::path sample = fs::path(VT_SOURCE_DIR) / "samples" / "demo";
+    fs::copy(sample, work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    LineTypeTable table = lineTypesOf(test::readText(work / "settings" / "Varnock.dat"));
+    const test::Assignments sampleObjects =
+        sampleAssignments(test::readText(work / "object_assignments.txt"));
+    ASSERT_FALSE(sampleObjects[4].empty());
+
+    MapPointStore store(100000);
+    ReadInWorkspace workspace;
+    ReadInStages stages = standardReadInStages(true);
+    addObjectCullingStage(stages, culling, 1);
+    ReadInParameters p;
+    p.frame = {51.5, -1.0, 0.5, 0.3};
+    p.box = {0, 99999, 0, 99999};
+    p.objectCulling = true;
+    p.bitmap = work / "bitmaps" / "demo.bmp";
+    ScriptedClock clock{1.0};
+    ASSERT_TRUE(readIn(p, store, table, workspace, stages, reporter, clock, random).succeeded())
+        << reporter.lastStatus();
+
+    settings.frame = {51.5, -1.0, 0.5, 0.3, 400, 300};
+    settings.densityBitmap = true;
+    settings.cull = true;
+    settings.cullAmount = 1;
+    settings.dynamic = {0.5, 20};
+    const ObjectPassResult r = runObjectPass(store, sampleObjects, settings, wholeFrameTile(settings.frame),
+                                             culling, random, runner, reporter);
+    ASSERT_TRUE(r.succeeded) << reporter.lastStatus();
+    EXPECT_EQ(std::count(reporter.statuses.begin(), reporter.statuses.end(), "Objects bitmap not found!"), 0);
+    EXPECT_GT(r.staticObjects, 100);
+    EXPECT_GT(r.dynamicObjects, 10);
+    EXPECT_EQ(test::readText(settings.sceneryFolder / "demo_dyn_path_0_0.bgl").substr(0, 4), "VDYN");
+    for (int n = 1; n <= r.aptFiles; ++n) {
+        const ProgramRun run = runProgram(buildFolder() / "standins" / "airport" / "airport.exe",
+                                          aptFile(work, "demo", n), work / "errors.txt");
+        EXPECT_EQ(run.status, 0) << run.errors;
+    }
 }
 
 } // namespace
