@@ -89,6 +89,8 @@ PathMove pathMove(LonLat from, LonLat to, double speed) {
     m.dy = Int(110675.8139003824 * (to.latitude - from.latitude));
     const double distance = std::sqrt(m.dx * m.dx + m.dy * m.dy);
     m.steps = speed > 0 ? R(distance / speed / 10) : kSlowestMove;
+    if (!std::isfinite(m.steps)) // a speed too small to divide by
+        m.steps = kSlowestMove;
     return m;
 }
 

@@ -22,7 +22,8 @@ LonLat pathPosition(const MapPointStore& store, int p, double offset);
 
 // How an object moves from one path point to the next: the east and north distances in metres
 // and the number of steps at `speed` (distance / speed / 10). A speed of 0 or less cannot be
-// divided by; such an object takes kSlowestMove steps, the slowest move a path can hold.
+// divided by; such an object takes kSlowestMove steps, the slowest move a path can hold, and so
+// does one too small to give a number of steps.
 struct PathMove {
     double dx = 0;
     double dy = 0;

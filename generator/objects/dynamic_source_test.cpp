@@ -204,6 +204,8 @@ TEST(DynamicPath, HeadingsAndSteps) {
     EXPECT_EQ(north.steps, 1);
     EXPECT_EQ(pathMove(at, moved(0, 0.001), 0).steps, kSlowestMove) << "speed 0 divides nothing";
     EXPECT_EQ(pathMove(at, at, 0).steps, kSlowestMove);
+    EXPECT_EQ(pathMove(at, moved(0, 0.001), 1e-320).steps, kSlowestMove);
+    EXPECT_EQ(pathMove(at, moved(0, 0.001), -5).steps, kSlowestMove);
 }
 
 TEST(DynamicPath, WalksEveryTthUsablePointInItsDirection) {

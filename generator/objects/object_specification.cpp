@@ -97,7 +97,7 @@ double fieldValue(std::string_view field) {
     double v = 0;
     // from_chars ignores the process locale, which a Qt application sets from the environment.
     const auto result = std::from_chars(number.data(), number.data() + number.size(), v);
-    if (result.ec != std::errc() || !std::isfinite(v))
+    if (result.ec != std::errc() || !(std::fabs(v) <= kLargestFieldValue))
         return 0;
     return v;
 }

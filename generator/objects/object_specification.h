@@ -17,7 +17,10 @@ using SpecificationFields = std::vector<std::string>;
 std::vector<SpecificationFields> splitAssignment(std::string_view assignment);
 
 // A field read as a number the way the panel boxes are: the decimal number it begins with, 0
-// when it begins with none or the number is too large for a real.
+// when it begins with none or lies beyond kLargestFieldValue either way. No sensible field comes
+// near that limit, and below it every position, distance and step the object pass computes from
+// the fields stays a number: nothing written is ever infinite.
+inline constexpr double kLargestFieldValue = 1e100;
 double fieldValue(std::string_view field);
 
 // Whether the specification makes moving objects: its name begins with "dyn_".

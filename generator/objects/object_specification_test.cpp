@@ -33,8 +33,9 @@ TEST(ObjectSpecification, FieldsReadTheNumberTheyBeginWith) {
     const struct {
         const char* field;
         double value;
-    } cases[] = {{"100", 100}, {"-2.5", -2.5}, {".5", 0.5}, {"+3", 3}, {"1E+2", 100}, {"12abc", 12},
-                 {"both", 0},  {"", 0},        {".", 0},    {"-", 0},  {"1e999", 0},  {" 7", 7}};
+    } cases[] = {{"100", 100},  {"-2.5", -2.5}, {".5", 0.5},      {"+3", 3},    {"1E+2", 100},
+                 {"12abc", 12}, {"both", 0},    {"", 0},          {".", 0},     {"-", 0},
+                 {"1e999", 0},  {" 7", 7},      {"1e100", 1e100}, {"-1e101", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(fieldValue(c.field), c.value) << c.field;
 }

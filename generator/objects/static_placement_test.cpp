@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -275,6 +276,29 @@ TEST(StaticPlacement, LinesRunningStraightNorthAreTurnedWithoutDividingByZero) {
     EXPECT_GT(north, 0);
     EXPECT_EQ(apt.find("nan"), std::string::npos);
     EXPECT_EQ(apt.find("inf"), std::string::npos);
+}
+
+TEST(StaticPlacement, ExtremeFieldsNeverWriteAnythingButNumbers) {
+    StaticPass p;
+    p.objects.addEastLine(4, 60);
+    p.objects.addLine(5, 60, -1.0, 51.4, 0, 0.0005);
+    p.assignments[4] = p.assignments[5] =
+        "building 1e100 1 1e308,-1e308 both 1e100,1e100 1e308,-1e308 1,1 1,1 1,1 1,1 1,1z"
+        "tree 1e-300 1 0,0 left 1,1z"
+        "dyn_12345678 3 1e-300 1e308 right 1 1e100 1e308z"
+        "dyn_12345678 3 0 -1e100 left 0 -5 -1e100z";
+    p.settings.dynamicObjects = true;
+    p.runner.onRun = [](const ProcessCommand&) { return ProcessResult{}; };
+    SeededRandomSource random(4);
+    p.run(random);
+    for (const char* file : {"demo_apt.apt", "dynamic_objects/created_path_0_0.asm"}) {
+        std::string text = test::readText(p.folder.path() / file);
+        ASSERT_GT(text.size(), 1000u) << file;
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("nan"), std::string::npos) << file;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << file;
+    }
 }
 
 TEST(StaticPlacement, MissingDensityBitmapIsNeutralWithItsMessage) {
