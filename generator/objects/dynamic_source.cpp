@@ -118,7 +118,7 @@ bool isTrain(std::string_view name) {
 
 // The chain entry that loads object k's model, by the form of its name; other names load none.
 std::string chainEntry(std::string_view name, int k) {
-    const std::string definition = "object_definition_" + t(k);
+    const std::string definition = "object_definition_" + std::to_string(k);
     const std::string library = "  ADD_OBJECT_LIBRARY " + definition + ",00110000b+0,0";
     const std::string fixedIds = "12345678h, 023456789h, 03456789Ah, ";
     if (name.size() == 12 && !at(name, 5, "LIB") && !at(name, 5, "train"))
@@ -156,7 +156,7 @@ void DynamicSource::beginRun(const StoreRun& run) {
 }
 
 std::string DynamicSource::pathLabel(const Path& path) const {
-    return "object_path_" + t(polygon_) + "_" + t(path.number);
+    return "object_path_" + std::to_string(polygon_) + "_" + std::to_string(path.number);
 }
 
 const DynamicSource::Path& DynamicSource::choosePath(const MapPointStore& store, const StoreRun& run,
@@ -187,11 +187,11 @@ void DynamicSource::addObject(const DynamicSpecification& specification, const P
                               RandomSource& random) {
     const int k = ++lastObject_;
     ++objects_;
-    line(chain_, "object_" + t(k) + "  label  word");
+    line(chain_, "object_" + std::to_string(k) + "  label  word");
     if (const std::string entry = chainEntry(specification.name, k); !entry.empty())
         line(chain_, entry);
-    line(definitions_, ";************** OBJECT " + t(k) + " *******************");
-    line(definitions_, "object_definition_" + t(k) + "   label  word");
+    line(definitions_, ";************** OBJECT " + std::to_string(k) + " *******************");
+    line(definitions_, "object_definition_" + std::to_string(k) + "   label  word");
     if (k < kObjectLimit) {
         const bool train = isTrain(specification.name);
         // Drawing again until the spacing is at most 255 picks each of 0 ... 255 alike once the
@@ -219,7 +219,7 @@ void DynamicSource::addAssignment(const MapPointStore& store, const StoreRun& ru
     bool isNew = false;
     const Path path = choosePath(store, run, specification, walk, isNew);
     const double count = Int(specification.count);
-    for (int car = 0; car < count; ++car)
+    for (int car = 0; car < count && lastObject_ < kLastObjectNumber; ++car)
         addObject(specification, path, car, random);
     if (isNew) {
         line(paths_, ";" + std::string(64, '*'));
@@ -238,14 +238,15 @@ void DynamicSource::addAssignment(const MapPointStore& store, const StoreRun& ru
 }
 
 void DynamicSource::endRun(bool moreRunsFollow) {
-    const std::string next = "object_" + t(lastObject_ + 1);
+    const std::string next = "object_" + std::to_string(lastObject_ + 1);
     if (moreRunsFollow) {
         line(chain_, "DJUMP  " + next);
     } else {
         line(chain_, next + " label word");
         line(chain_, " DYN_EOF");
     }
-    line(file_, " ;*************************** POLYGON " + t(polygon_) + " ********************************");
+    line(file_, " ;*************************** POLYGON " + std::to_string(polygon_) +
+                    " ********************************");
     file_ += chain_ + "\r\n" + definitions_ + "\r\n" + paths_ + "\r\n";
 }
 

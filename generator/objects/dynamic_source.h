@@ -34,6 +34,9 @@ DynamicTile wholeFrameTile(const BitmapFrame& frame);
 class DynamicSource {
 public:
     static constexpr int kObjectLimit = 221;
+    // Objects past the limit are labels only; numbering stops at the largest 16-bit number, so a
+    // count typed with a few zeros too many cannot fill the memory with them.
+    static constexpr int kLastObjectNumber = 32767;
 
     struct Options {
         double pathDensity = 1;   // DENSITY: 1 every point of a run, 0.5 every second, ...

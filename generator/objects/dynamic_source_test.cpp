@@ -180,6 +180,10 @@ TEST(DynamicSource, The221stObjectIsTheFirstWithoutADefinition) {
         std::string::npos);
     EXPECT_EQ(occurrences(text, "ANTI_COLLISION_OFF TRUE\r\n    MOVE_XYZ"), 220);
     EXPECT_EQ(text.find("object_231  label"), std::string::npos);
+
+    Dynamic many;
+    many.write({"dyn_12345678 1e9 20 30 left 1 10 0z"});
+    EXPECT_EQ(many.objectCount, DynamicSource::kLastObjectNumber);
 }
 
 TEST(DynamicPath, HeadingsAndSteps) {
