@@ -220,7 +220,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
 
     smoothAndDisplace(store, table, ws.current, random);
     if (p.objectCulling && stages.buildObjectCullingGrid)
-        stages.buildObjectCullingGrid(store);
+        stages.buildObjectCullingGrid(store, frame);
     Lod13StageOutcome lod13;
     if (stages.analyseLod13) {
         lod13 = stages.analyseLod13(store, table, ws.current, reporter);

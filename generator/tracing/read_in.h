@@ -36,8 +36,9 @@ struct Lod13StageOutcome {
 
 // The stages after tracing that live elsewhere, as calls read-in makes.
 struct ReadInStages {
-    // The object culling grid, built when the Objects panel's CULL box is checked.
-    std::function<void(const MapPointStore&)> buildObjectCullingGrid;
+    // The object culling grid, built when the Objects panel's CULL box is checked. The frame
+    // carries the bitmap's width and height, which the grid's size follows.
+    std::function<void(const MapPointStore&, const BitmapFrame&)> buildObjectCullingGrid;
     std::function<Lod13StageOutcome(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)>
         analyseLod13;
     // FILL; false when it failed (it has shown its message).

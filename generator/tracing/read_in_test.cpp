@@ -211,7 +211,11 @@ TEST(ReadIn, RunsTheLaterStagesAndReportsTheirOutcome) {
     p.objectCulling = true;
     std::vector<std::string> calls;
     ReadInStages stages;
-    stages.buildObjectCullingGrid = [&](const MapPointStore&) { calls.push_back("cull grid"); };
+    // The grid's size follows the bitmap's, so the frame comes with the size read from the file.
+    stages.buildObjectCullingGrid = [&](const MapPointStore&, const BitmapFrame& frame) {
+        calls.push_back("cull grid " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+                        " at " + std::to_string(frame.centreLongitude));
+    };
     stages.analyseLod13 = [&](MapPointStore&, const LineTypeTable&, const LineType&, Reporter&) {
         calls.push_back("lod13");
         return Lod13StageOutcome{false, true, 7};
@@ -221,7 +225,8 @@ TEST(ReadIn, RunsTheLaterStagesAndReportsTheirOutcome) {
         return true;
     };
     ASSERT_TRUE(f.run(p, stages).succeeded());
-    EXPECT_EQ(calls, (std::vector<std::string>{"cull grid", "lod13", "fill, read-in count 18"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"cull grid 8x8 at 40.000000", "lod13", "fill, read-in count 18"}));
     EXPECT_EQ(f.reporter.lastStatus(),
               "****************  Cull error - check bitmap for errors  *******************   7");
     EXPECT_TRUE(f.diagnosed("v_pointer:  7  after read-in."));

@@ -7,6 +7,7 @@
 #include "standins/bglc/record_checker.h"
 #include "standins/bglc/symbol_table.h"
 
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -23,6 +24,15 @@ constexpr std::size_t kTerrainHeaderSize = 100;
 constexpr int kMaxErrors = 20;
 constexpr int kMaxIncludeDepth = 16;
 constexpr std::int64_t kU32Max = 0xFFFFFFFFLL;
+constexpr std::int64_t kI32Min = -0x80000000LL;
+constexpr std::int64_t kI32Max = 0x7FFFFFFFLL;
+
+// A dynamic file: "VDYN", the layout's version and the size of the data that follows.
+constexpr char kDynamicMagic[] = "VDYN";
+constexpr std::uint32_t kDynamicVersion = 1;
+constexpr std::size_t kDynamicHeaderSize = 12;
+// The latitude words of a position at the pole: 90 degrees are 10001750 x 65536 units.
+constexpr std::int64_t kPoleLatitudeWord = 10001750;
 
 // Degrees to the header's integer fields, the inverse of how the reader turns them back.
 constexpr double kLatitudeUnits = 111130.5;
@@ -36,9 +46,26 @@ struct Source {
 
 struct TooManyErrors {};
 
+// The dynamic file: its header, then the assembled data, whose labels count from the data's start.
+std::vector<std::uint8_t> withDynamicHeader(std::vector<std::uint8_t> data)
+{
+    ByteWriter header(kDynamicHeaderSize);
+    header.text(std::string_view(kDynamicMagic, 4));
+    header.u32(kDynamicVersion);
+    header.u32(static_cast<std::uint32_t>(data.size()));
+    std::vector<std::uint8_t> bytes = header.take();
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+enum class SourceKind { Unknown, Terrain, Dynamic };
+
 class Assembler {
 public:
-    explicit Assembler(const FileReader& readFile) : readFile_(readFile) {}
+    Assembler(const FileReader& readFile, const std::vector<std::string>& includeFolders)
+        : readFile_(readFile), includeFolders_(includeFolders)
+    {
+    }
 
     AssemblyResult run(const std::string& name, std::string text);
 
@@ -53,7 +80,11 @@ private:
     void emitBglHeader();
     void emitLwm(Macro m);
     void emitVtp(Macro m);
+    void emitDynamic(Macro m);
     void check(const std::string& error);
+    std::optional<std::string> readInclude(const std::string& file, std::string_view named, std::string& path);
+    std::int32_t distance(int i, double from);
+    std::int64_t bands(int north, int south);
 
     double arg(int i) { return symbols_.evaluate(line_, line_.args[i]); }
     std::int64_t field(int i, std::int64_t min, std::int64_t max, std::string_view what)
@@ -68,6 +99,7 @@ private:
     void warning(const std::string& message);
 
     const FileReader& readFile_;
+    const std::vector<std::string>& includeFolders_;
     std::deque<Source> sources_;
     SymbolTable symbols_;
     ParsedLine line_;
@@ -83,6 +115,7 @@ private:
 
     // Gathered by the first pass for the checks of the second.
     bool haveBglHeader_ = false;
+    SourceKind kind_ = SourceKind::Unknown;
     std::size_t terrainHeader_ = 0;
     std::unordered_map<Macro, std::size_t> firstPosition_;
     std::unordered_map<Macro, std::int64_t> count_;
@@ -129,9 +162,9 @@ std::optional<MacroInfo> Assembler::recognise(std::string* error)
                      " arguments, not " + std::to_string(given);
         return std::nullopt;
     }
-    if (info->macro == Macro::Byte && given == 0) {
+    if ((info->macro == Macro::Byte || info->macro == Macro::Dw || info->macro == Macro::Dd) && given == 0) {
         if (error)
-            *error = "BYTE needs at least one value";
+            *error = std::string(info->name) + " needs at least one value";
         return std::nullopt;
     }
     if (info->macro == Macro::VTPTextureName && !line_.args[0].isString) {
@@ -146,6 +179,8 @@ std::size_t Assembler::sizeOf(const MacroInfo& info) const
 {
     if (info.size >= 0)
         return static_cast<std::size_t>(info.size);
+    if (info.macro == Macro::Dw || info.macro == Macro::Dd)
+        return line_.args.size() * (info.macro == Macro::Dw ? 2 : 4);
     std::size_t n = info.macro == Macro::VTPTextureName ? 1 : 0;  // the name's NUL
     for (const Argument& a : line_.args)
         n += a.isString ? a.text.size() : 1;
@@ -180,17 +215,11 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
             return;
         if (depth >= kMaxIncludeDepth)
             return error(file, lineNo, "includes nested too deeply");
-        std::string name(line_.file);
-        for (char& c : name)
-            if (c == '\\')
-                c = '/';
-        std::filesystem::path path(name);
-        if (path.is_relative())
-            path = std::filesystem::path(file).parent_path() / path;
-        auto content = readFile_(path.string());
+        std::string path;
+        auto content = readInclude(file, line_.file, path);
         if (!content)
-            return error(file, lineNo, "cannot read the include file " + path.string());
-        sources_.push_back({path.string(), std::move(*content), {}});
+            return error(file, lineNo, "cannot read the include file " + path);
+        sources_.push_back({path, std::move(*content), {}});
         std::size_t index = sources_.size() - 1;
         sources_[src].includes[lineNo] = index;
         return layout(index, depth + 1);
@@ -202,6 +231,15 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
     auto info = recognise(&message);
     if (!info)
         return error(file, lineNo, message);
+    // The first macro decides the kind of source; the two kinds do not mix.
+    const SourceKind kind = isDynamic(info->macro) ? SourceKind::Dynamic : SourceKind::Terrain;
+    if (kind_ == SourceKind::Unknown)
+        kind_ = kind;
+    if (kind != kind_)
+        return error(file, lineNo,
+                     std::string(info->name) +
+                         (kind == SourceKind::Dynamic ? " belongs to dynamic-scenery sources, and this is a terrain source"
+                                                      : " belongs to terrain sources, and this is a dynamic-scenery source"));
     if (info->macro == Macro::BGLHeader) {
         if (haveBglHeader_)
             return error(file, lineNo, "a second BGLHeader: a file has one");
@@ -289,6 +327,8 @@ void Assembler::emitMacro(const MacroInfo& info)
     Macro m = info.macro;
     if (m == Macro::BGLHeader)
         return emitBglHeader();
+    if (isDynamic(m))
+        return emitDynamic(m);
     if (m <= Macro::LWMPoint3)
         return emitLwm(m);
     emitVtp(m);
@@ -653,12 +693,173 @@ void Assembler::emitVtp(Macro m)
     }
 }
 
+// ---- dynamic scenery ----
+
+std::optional<std::string> Assembler::readInclude(const std::string& file, std::string_view named, std::string& path)
+{
+    std::string name(named);
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    std::filesystem::path beside(name);
+    if (beside.is_relative())
+        beside = std::filesystem::path(file).parent_path() / beside;
+    path = beside.string();
+    if (auto content = readFile_(path))
+        return content;
+    if (!std::filesystem::path(name).is_relative())
+        return std::nullopt;
+    for (const std::string& folder : includeFolders_) {
+        std::string shipped = (std::filesystem::path(folder) / name).string();
+        if (auto content = readFile_(shipped)) {
+            path = shipped;
+            return content;
+        }
+    }
+    return std::nullopt;
+}
+
+// A label's distance from `from` as a signed 32-bit field; the argument must name a label.
+std::int32_t Assembler::distance(int i, double from)
+{
+    const Argument& a = line_.args[i];
+    const bool bareName = !a.isString && a.termCount == 1 && line_.terms[a.firstTerm].isSymbol &&
+                          !line_.terms[a.firstTerm].negative;
+    if (!bareName)
+        throw SourceError{macroName() + " argument " + std::to_string(i + 1) + " must be a label"};
+    std::string_view name = line_.terms[a.firstTerm].symbol;
+    if (!symbols_.isDefined(name))
+        throw SourceError{"undefined label " + std::string(name)};
+    if (!symbols_.isLabel(name))
+        throw SourceError{std::string(name) + " is an EQU, and " + macroName() + " needs a label"};
+    return static_cast<std::int32_t>(checkedField(arg(i) - from, kI32Min, kI32Max, "distance to the label"));
+}
+
+// Two latitude bands, the northern first; returns them packed as north << 16 | south.
+std::int64_t Assembler::bands(int north, int south)
+{
+    auto n = field(north, -32768, 32767, "north band");
+    auto s = field(south, -32768, 32767, "south band");
+    if (n < s)
+        throw SourceError{macroName() + "'s north band " + std::to_string(n) + " lies south of its south band " +
+                          std::to_string(s)};
+    return (n & 0xFFFF) << 16 | (s & 0xFFFF);
+}
+
+void Assembler::emitDynamic(Macro m)
+{
+    ByteWriter& w = *writer_;
+    const double self = static_cast<double>(position_);
+    auto u = [](std::int64_t v) { return static_cast<std::uint32_t>(v & 0xFFFFFFFF); };
+    auto angle = [&](int i, const char* what) { return u(field(i, -32768, 65535, what)); };
+    auto latitudeWord = [&](int i) { return u(field(i, -kPoleLatitudeWord, kPoleLatitudeWord, "latitude word")); };
+    auto fraction = [&](int i, const char* what) { return u(field(i, 0, 65535, what)); };
+
+    switch (m) {
+    case Macro::Dw:
+    case Macro::Dd:
+        for (std::size_t i = 0; i < line_.args.size(); ++i) {
+            if (m == Macro::Dw)
+                w.u16(u(field(static_cast<int>(i), -32768, 65535, "word")));
+            else
+                w.u32(u(field(static_cast<int>(i), kI32Min, kU32Max, "double word")));
+        }
+        return;
+    case Macro::Eol:
+        w.u8(0x00);
+        return;
+    case Macro::LatbandRel: {
+        const std::int64_t b = bands(1, 0);
+        if (!symbols_.isDefined("rel_base"))
+            throw SourceError{"LATBAND_REL counts from rel_base, which is not defined"};
+        const double base = symbols_.valueOf("rel_base");
+        distance(2, base);
+        w.u8(0x01);
+        w.u16(u(b & 0xFFFF));
+        w.u16(u(b >> 16));
+        w.u32(offset(2, base, "rel_base"));
+        return;
+    }
+    case Macro::FeDynamicHeader:
+    case Macro::DynPathHead: {
+        const std::int64_t b = bands(0, 1);
+        const std::uint32_t east = angle(2, "east angle"), west = angle(3, "west angle");
+        w.u8(m == Macro::FeDynamicHeader ? 0x02 : 0x03);
+        w.u16(u(b >> 16));
+        w.u16(u(b & 0xFFFF));
+        w.u16(east);
+        w.u16(west);
+        if (m == Macro::FeDynamicHeader) {
+            distance(4, self);
+            w.u32(offset(4, self, "FE_DYNAMIC_HEADER"));
+        }
+        return;
+    }
+    case Macro::SetLatAnchor:
+        w.u8(0x04);
+        w.u32(latitudeWord(0));
+        w.u16(fraction(1, "latitude fraction"));
+        return;
+    case Macro::AddObjectLibrary:
+        w.u8(0x05);
+        w.u32(u(distance(0, self)));
+        w.u8(u(field(1, 0, 255, "flags")));
+        for (int i = 2; i < 6; ++i)
+            w.u32(u(field(i, 0, kU32Max, "library id")));
+        return;
+    case Macro::AddObject:
+        w.u8(0x06);
+        w.u32(u(field(0, 0, kU32Max, "model id")));
+        w.u32(u(distance(1, self)));
+        w.u8(u(field(2, 0, 255, "flags")));
+        return;
+    case Macro::AntiCollisionOff:
+        w.u8(0x07);
+        w.u8(u(field(0, 0, 1, "flag (TRUE or FALSE)")));
+        return;
+    case Macro::MoveXyz:
+        w.u8(0x08);
+        w.u16(u(field(0, 0, 65535, "step count")));
+        for (int i = 1; i < 4; ++i)
+            w.u32(u(field(i, kI32Min, kI32Max, "distance")));
+        return;
+    case Macro::Dcall:
+    case Macro::Djump:
+        w.u8(m == Macro::Dcall ? 0x09 : 0x0A);
+        w.u32(u(distance(0, self)));
+        return;
+    case Macro::SetLla: {
+        const double altitude = arg(4);
+        if (!(std::fabs(altitude) <= std::numeric_limits<float>::max()))
+            throw SourceError{"altitude " + std::to_string(altitude) + " does not fit a 32-bit real"};
+        w.u8(0x0B);
+        w.u32(latitudeWord(0));
+        w.u16(fraction(1, "latitude fraction"));
+        // 180 degrees east and west are one meridian: both fit the 32 bits, two's complement.
+        w.u32(u(field(2, kI32Min, kI32Max + 1, "longitude word")));
+        w.u16(fraction(3, "longitude fraction"));
+        w.u32(std::bit_cast<std::uint32_t>(static_cast<float>(altitude)));
+        w.u8(u(field(5, 0, 255, "flags")));
+        return;
+    }
+    case Macro::SetHeading:
+        w.u8(0x0C);
+        w.u16(fraction(0, "heading"));
+        return;
+    case Macro::DynEof:
+        w.u8(0x0D);
+        return;
+    default:
+        return;
+    }
+}
+
 AssemblyResult Assembler::run(const std::string& name, std::string text)
 {
     sources_.push_back({name, std::move(text), {}});
     try {
         layout(0, 0);
-        if (!haveBglHeader_)
+        if (!haveBglHeader_ && kind_ != SourceKind::Dynamic)
             error(name, 1, "no BGLHeader: a BGL file starts with one");
         symbols_.evaluateAll([&](const SourceError& e) { error(e.file, e.line, e.message); });
 
@@ -676,8 +877,9 @@ AssemblyResult Assembler::run(const std::string& name, std::string text)
         result_.diagnostics.push_back({name, 0, "too many errors; stopped", false});
     }
     result_.ok = errors_ == 0;
+    result_.dynamic = kind_ == SourceKind::Dynamic;
     if (result_.ok)
-        result_.bytes = writer_->take();
+        result_.bytes = result_.dynamic ? withDynamicHeader(writer_->take()) : writer_->take();
     return std::move(result_);
 }
 
@@ -698,9 +900,10 @@ std::optional<std::string> readFileFromDisk(const std::string& path)
     return std::move(content).str();
 }
 
-AssemblyResult assemble(const std::string& name, std::string text, const FileReader& readFile)
+AssemblyResult assemble(const std::string& name, std::string text, const FileReader& readFile,
+                        const std::vector<std::string>& includeFolders)
 {
-    Assembler assembler(readFile);
+    Assembler assembler(readFile, includeFolders);
     return assembler.run(name, std::move(text));
 }
 

@@ -114,5 +114,17 @@ TEST_F(BglcProgram, ErrorLeavesNoOutputAndKeepsAnOlderFile)
     EXPECT_EQ(files(), (std::vector<std::string>{"o_LWM.asm"}));
 }
 
+TEST_F(BglcProgram, DynamicSourcesFindTheHeaderShippedBesideTheProgram)
+{
+    fs::path source = write("created_path_0_0.asm", "include dyn_header.inc\r\nstart label word\r\n"
+                                                    "  ANTI_COLLISION_OFF TRUE\r\n  DJUMP  start\r\n");
+    ProgramRun run = runBglc(source);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    auto bgl = readFileFromDisk((dir_ / "created_path_0_0.bgl").string());
+    ASSERT_TRUE(bgl.has_value());
+    EXPECT_EQ(Bytes(bgl->begin(), bgl->end()),
+              (Bytes{'V', 'D', 'Y', 'N', 1, 0, 0, 0, 7, 0, 0, 0, 0x07, 0x01, 0x0A, 0xFE, 0xFF, 0xFF, 0xFF}));
+}
+
 } // namespace
 } // namespace bglc::test

@@ -71,6 +71,16 @@ bool parseNumber(std::string_view token, double& value)
         return hex(token.substr(2));
     if (lower(token.back()) == 'h')
         return hex(token.substr(0, token.size() - 1));
+    // Binary: "00110000b".
+    if (lower(token.back()) == 'b' && token.size() > 1 &&
+        token.find_first_not_of("01") == token.size() - 1) {
+        std::uint64_t v = 0;
+        auto [p, ec] = std::from_chars(token.data(), token.data() + token.size() - 1, v, 2);
+        if (ec != std::errc() || p != token.data() + token.size() - 1)
+            return false;
+        value = static_cast<double>(v);
+        return true;
+    }
     auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
     return ec == std::errc() && p == token.data() + token.size();
 }
@@ -265,6 +275,17 @@ bool parseLine(std::string_view line, ParsedLine& out)
         }
         Argument& arg = out.args.emplace_back();
         return parseExpression(tail, out, arg);
+    }
+    // "NAME = value" sets a symbol the way EQU does.
+    if (!after.empty() && after[0] == '=') {
+        out.kind = LineKind::Equ;
+        std::string_view value = trim(after.substr(1));
+        if (value.empty()) {
+            out.error = "= without a value";
+            return false;
+        }
+        Argument& arg = out.args.emplace_back();
+        return parseExpression(value, out, arg);
     }
     if (sameWord(out.name, "include")) {
         out.kind = LineKind::Include;

@@ -54,6 +54,22 @@ constexpr std::array kMacros = {
     MacroInfo{Macro::VTPWidePointWidth, "VTPWidePointWidth", 1, 1},
     MacroInfo{Macro::VTPChildPoint, "VTPChildPoint", 4, 3},
     MacroInfo{Macro::VTPPointXY2, "VTPPointXY2", 2, 4},
+    MacroInfo{Macro::Dw, "dw", -1, -1},
+    MacroInfo{Macro::Dd, "dd", -1, -1},
+    MacroInfo{Macro::Eol, "EOL", 0, 1},
+    MacroInfo{Macro::LatbandRel, "LATBAND_REL", 3, 9},
+    MacroInfo{Macro::FeDynamicHeader, "FE_DYNAMIC_HEADER", 5, 13},
+    MacroInfo{Macro::DynPathHead, "DYN_PATH_HEAD", 4, 9},
+    MacroInfo{Macro::SetLatAnchor, "SET_LAT_ANCHOR", 2, 7},
+    MacroInfo{Macro::AddObjectLibrary, "ADD_OBJECT_LIBRARY", 6, 22},
+    MacroInfo{Macro::AddObject, "ADD_OBJECT", 3, 10},
+    MacroInfo{Macro::AntiCollisionOff, "ANTI_COLLISION_OFF", 1, 2},
+    MacroInfo{Macro::MoveXyz, "MOVE_XYZ", 4, 15},
+    MacroInfo{Macro::Dcall, "DCALL", 1, 5},
+    MacroInfo{Macro::Djump, "DJUMP", 1, 5},
+    MacroInfo{Macro::SetLla, "SET_LLA", 6, 18},
+    MacroInfo{Macro::SetHeading, "SET_HEADING", 1, 3},
+    MacroInfo{Macro::DynEof, "DYN_EOF", 0, 1},
 };
 
 std::string lowered(std::string_view s)

@@ -17,13 +17,20 @@ enum class Macro {
     VTPDataArea, VTPLayer, VTPNumTexturesInLayer, VTPTextureId, VTPPolyCount, VTPPolyCountEx,
     VTPPolyMethod1, VTPPolyMethod1Ex, VTPPointXYUV,
     VTPPolyMethod2, VTPPolyMethod2Ex, VTPWidePoint, VTPWidePointWidth, VTPChildPoint, VTPPointXY2,
+    // Dynamic scenery: data words and the commands of object paths.
+    Dw, Dd,
+    Eol, LatbandRel, FeDynamicHeader, DynPathHead, SetLatAnchor, AddObjectLibrary, AddObject,
+    AntiCollisionOff, MoveXyz, Dcall, Djump, SetLla, SetHeading, DynEof,
 };
+
+// Whether the macro belongs to dynamic-scenery sources rather than to terrain sources.
+inline bool isDynamic(Macro m) { return m >= Macro::Dw; }
 
 struct MacroInfo {
     Macro macro;
     std::string_view name;
-    int argCount;  // -1: any number (BYTE)
-    int size;      // bytes emitted; -1: depends on the string arguments
+    int argCount;  // -1: any number (BYTE, dw, dd)
+    int size;      // bytes emitted; -1: depends on the arguments
 };
 
 // The macro of that name, compared without regard to letter case.

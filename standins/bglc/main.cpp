@@ -1,11 +1,28 @@
 // bglc.exe SOURCE: assembles LWM or VTP macro source into the terrain BGL file SOURCE.bgl beside
-// it. Messages go to standard error as FILE:LINE: message; on any error the exit status is 1 and
-// no output file is written.
+// it, or dynamic-scenery source into a dynamic file of that name. Messages go to standard error
+// as FILE:LINE: message; on any error the exit status is 1 and no output file is written.
 
 #include "standins/bglc/assembler.h"
 #include "standins/bglc/output_file.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+
+namespace {
+
+// The folder bglc.exe runs from, where its dyn_header.inc is shipped; includes not found beside
+// the source are looked for there.
+std::string programFolder(const char* argv0)
+{
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        self = std::filesystem::absolute(argv0, error);
+    return self.parent_path().string();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,7 +36,8 @@ int main(int argc, char** argv)
         std::cerr << source << ":0: cannot read the source file\n";
         return 1;
     }
-    bglc::AssemblyResult result = bglc::assemble(source, std::move(*text));
+    bglc::AssemblyResult result =
+        bglc::assemble(source, std::move(*text), bglc::readFileFromDisk, {programFolder(argv[0])});
     for (const bglc::Diagnostic& d : result.diagnostics)
         std::cerr << d.text() << "\n";
     if (!result.ok)

@@ -35,6 +35,12 @@ std::string SymbolTable::defineEqu(const ParsedLine& equ, const std::string& fil
 
 bool SymbolTable::isDefined(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
 
+bool SymbolTable::isLabel(std::string_view name) const
+{
+    auto it = symbols_.find(name);
+    return it != symbols_.end() && !it->second.isEqu;
+}
+
 double SymbolTable::evaluate(const ParsedLine& line, const Argument& arg)
 {
     if (arg.isString)

@@ -21,6 +21,11 @@ public:
     std::string defineEqu(const ParsedLine& equ, const std::string& file, int line);
 
     bool isDefined(std::string_view name) const;
+    // Whether the name is a label (a position), not an EQU.
+    bool isLabel(std::string_view name) const;
+
+    // The value of a symbol by its name. Throws SourceError when it is not defined.
+    double valueOf(std::string_view name) { return value(name); }
 
     // The value of an argument (a sum of numbers and symbols). Throws SourceError.
     double evaluate(const ParsedLine& line, const Argument& arg);
