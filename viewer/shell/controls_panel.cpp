@@ -153,6 +153,7 @@ void ControlsPanel::updateEnabling() {
     drawTerrain_->setEnabled(terrainAvailable_);
     const bool terrain = terrainAvailable_ && options_.drawTerrain;
     terrainType_->setEnabled(terrain);
+    palette_->setEnabled(terrainAvailable_);
     lightSource_->setEnabled(terrain);
     blend_->setEnabled(terrain);
     lod13Gridlines_->setEnabled(options_.gridlines);

@@ -8,6 +8,8 @@
 #include "viewer/shell/export_dialog.h"
 #include "viewer/shell/export_routine.h"
 #include "viewer/shell/map_widget.h"
+#include "viewer/shell/palette_dialog.h"
+#include "viewer/shell/palette_store.h"
 #include "viewer/shell/prompts.h"
 #include "viewer/shell/status_panes.h"
 #include "viewer/shell/status_text.h"
@@ -48,6 +50,9 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     recent_.read(settings_);
     map_ = new MapWidget(doc_, config_.options, this);
     setCentralWidget(map_);
+    if (terrain)
+        palette_ = loadPalette(settings_, config_.palette, prompts_);
+    map_->view().setTerrain(&terrain_);
     doc_.setClientSizePort(&map_->view());
     doc_.setMessagePort(&prompts_);
     doc_.setTmfRender(terrainLibrary_.api());
@@ -65,6 +70,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     buildMenus();
     connect(controls_, &ControlsPanel::redrawWanted, this, &CMainFrame::redraw);
     connect(controls_, &ControlsPanel::terrainCachesStale, this, [this] { doc_.ResetTerrainCaches(); });
+    connect(controls_, &ControlsPanel::paletteWanted, this, &CMainFrame::choosePalette);
     connect(controls_, &ControlsPanel::trailsToggled, this, [this](bool on) {
         if (on)
             doc_.StartTrail();
@@ -73,6 +79,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     });
     connect(controls_, &ControlsPanel::infoTypeChanged, this, [this](int type) {
         status_->setText(StatusPanes::kInfoLabel, QString::fromStdString(infoLabel(type)));
+        status_->setText(StatusPanes::kInfo, QString());
     });
     connect(map_, &MapWidget::statusPoint, this, &CMainFrame::showStatusFor);
     connect(map_, &MapWidget::contextMenuWanted, this, &CMainFrame::showContextMenu);
@@ -135,6 +142,7 @@ void CMainFrame::buildMenus() {
     copy->setShortcuts({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
     QAction* palette = addCommand(edit, "choosePalette", "Choose Palette\tCtrl+P");
     palette->setShortcut(QKeySequence("Ctrl+P"));
+    connect(palette, &QAction::triggered, this, &CMainFrame::choosePalette);
 
     QMenu* fs = menuBar()->addMenu("FS2004");
     addCommand(fs, "flyTo", "Fly &To...\tEnd");
@@ -264,8 +272,8 @@ void CMainFrame::showStatusFor(const QPoint& point) {
     if (!texts)
         return;
     status_->show(*texts);
-    // The information under the point comes with the terrain and point-information parts.
-    status_->setText(StatusPanes::kInfo, QString());
+    status_->setText(StatusPanes::kInfo,
+                     QString::fromStdString(map_->view().infoImage().readout(point.x(), point.y())));
 }
 
 void CMainFrame::exportData(ExportMode mode) {
@@ -278,6 +286,7 @@ void CMainFrame::exportData(ExportMode mode) {
     cells.centreX = truncToInt32((map_->width() / 2 / s - doc_.m_panX) / kUnitsPerCell + doc_.m_minCellX);
     cells.centreY = truncToInt32((map_->height() / 2 / s - doc_.m_panY) / kUnitsPerCell + doc_.m_minCellY);
     MapPainter painter(doc_, config_.options);
+    painter.setTerrain(&terrain_);
     ExportContext context{doc_, config_.options, prompts_,
                           [&painter](QPainter& p, const QSize& surface) { painter.paint(p, surface); }};
     ExportDialog dialog(
@@ -293,6 +302,16 @@ void CMainFrame::exportData(ExportMode mode) {
 void CMainFrame::showAbout() {
     AboutDialog about(links_, this);
     about.exec();
+}
+
+void CMainFrame::choosePalette() {
+    PaletteDialog dialog(paletteNames(settings_), config_.palette, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    config_.palette = dialog.selection();
+    palette_ = loadPalette(settings_, config_.palette, prompts_);
+    doc_.ResetTerrainCaches();
+    redraw();
 }
 
 void CMainFrame::afterFilesChanged() {

@@ -5,6 +5,7 @@
 #include "viewer/shell/export_request.h"
 #include "viewer/shell/recent_files.h"
 #include "viewer/shell/viewer_config.h"
+#include "viewer/view/terrain_painter.h"
 
 #include <QMainWindow>
 
@@ -58,6 +59,8 @@ public:
     void loadByCoordinates();
     void exportData(ExportMode mode);
     void showAbout();
+    // "Choose Palette" and the controls panel's "?": picks the terrain palette and redraws.
+    void choosePalette();
 
     ControlsPanel& controls() { return *controls_; }
     StatusPanes& statusPanes() { return *status_; }
@@ -85,6 +88,8 @@ private:
     Prompts& prompts_;
     ViewerConfig config_;
     TmfRenderLibrary terrainLibrary_;
+    Palette palette_; // empty without the terrain library
+    TerrainPainter terrain_{&palette_};
     RecentFiles recent_;
     DetectedLinks links_;
     MapWidget* map_ = nullptr;
