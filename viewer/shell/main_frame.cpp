@@ -7,6 +7,8 @@
 #include "viewer/shell/coordinates_dialog.h"
 #include "viewer/shell/export_dialog.h"
 #include "viewer/shell/export_routine.h"
+#include "viewer/shell/landclass_grid.h"
+#include "viewer/shell/landclass_window.h"
 #include "viewer/shell/map_widget.h"
 #include "viewer/shell/palette_dialog.h"
 #include "viewer/shell/palette_store.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -58,6 +61,9 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     doc_.setTmfRender(terrainLibrary_.api());
 
     controls_ = new ControlsPanel(doc_, config_.options, terrain, this);
+    landclass_ = new LandclassWindow(
+        doc_, prompts_, [this](const QString& proposed) { return QFileDialog::getSaveFileName(this, "Write", proposed); },
+        this);
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::NotFound &&
         (config_.warnings & kWarnedTmfRender) == 0) {
         prompts_.showError(kTmfRenderNotFound);
@@ -171,7 +177,11 @@ void CMainFrame::buildMenus() {
         const QPoint at = map_->view().lastPoint();
         loadAreaAround(doc_.PixelToLatitude(at.y()), doc_.PixelToLongitude(at.x()));
     });
-    addCommand(contextMenu_, "editLandclass", "Edit Landclass");
+    QAction* landclass = addCommand(contextMenu_, "editLandclass", "Edit Landclass");
+    connect(landclass, &QAction::triggered, this, [this] {
+        const QPoint at = map_->view().lastPoint();
+        editLandclassAt(doc_.PixelToLatitude(at.y()), doc_.PixelToLongitude(at.x()));
+    });
 }
 
 void CMainFrame::showRecentFiles() {
@@ -234,6 +244,7 @@ void CMainFrame::openFileDialog() {
 void CMainFrame::closeAll() {
     doc_.ClearSections();
     doc_.fileList().clear();
+    landclass_->grids().clear();
     afterFilesChanged();
 }
 
@@ -312,6 +323,18 @@ void CMainFrame::choosePalette() {
     palette_ = loadPalette(settings_, config_.palette, prompts_);
     doc_.ResetTerrainCaches();
     redraw();
+}
+
+void CMainFrame::editLandclassAt(double latitude, double longitude) {
+    const std::optional<LandclassArea> area = landclassAreaAt(latitude, longitude);
+    if (!area) {
+        prompts_.showInfo("Landclass error", "Location is out of bounds");
+        return;
+    }
+    landclass_->show();
+    landclass_->addGrid(addLandclassGrid(doc_, *area));
+    doc_.ResetTerrainCaches();
+    afterFilesChanged();
 }
 
 void CMainFrame::afterFilesChanged() {

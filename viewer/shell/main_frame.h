@@ -18,6 +18,7 @@ namespace tarnbrook {
 
 class CTarnbrookDoc;
 class ControlsPanel;
+class LandclassWindow;
 class MapWidget;
 class Prompts;
 class StatusPanes;
@@ -61,6 +62,9 @@ public:
     void showAbout();
     // "Choose Palette" and the controls panel's "?": picks the terrain palette and redraws.
     void choosePalette();
+    // "Edit Landclass": a landclass grid for the area at the position, shown in the window.
+    void editLandclassAt(double latitude, double longitude);
+    LandclassWindow& landclassWindow() { return *landclass_; }
 
     ControlsPanel& controls() { return *controls_; }
     StatusPanes& statusPanes() { return *status_; }
@@ -94,6 +98,7 @@ private:
     DetectedLinks links_;
     MapWidget* map_ = nullptr;
     ControlsPanel* controls_ = nullptr;
+    LandclassWindow* landclass_ = nullptr;
     std::unique_ptr<StatusPanes> status_;
     QMenu* fileMenu_ = nullptr;
     QMenu* contextMenu_ = nullptr;
