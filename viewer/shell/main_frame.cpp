@@ -141,8 +141,7 @@ void CMainFrame::buildMenus() {
     showRecentFiles();
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::showRecentFiles);
 
-    // Commands of the simulator link, the terrain palette and the landclass editor are in their
-    // places; until those parts exist they do nothing.
+    // Commands of the simulator link are in their places; until that part exists they do nothing.
     QMenu* edit = menuBar()->addMenu("&Edit");
     QAction* copy = addCommand(edit, "copyCoords", "Copy Coords\tCtrl+C");
     copy->setShortcuts({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
