@@ -187,6 +187,8 @@ void ControlsPanel::setAllRows(int how) {
     for (int row = 0; row < list.size(); ++row)
         list.setChecked(row, how == kAll ? true : how == kNone ? false : !list.isChecked(row));
     showFileRows();
+    // Landclass tiles were made from the class rows checked then.
+    emit terrainCachesStale();
     emit redrawWanted();
 }
 
