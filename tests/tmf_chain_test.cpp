@@ -9,6 +9,13 @@
 #include "viewer/reader/bgl_fixture.h"
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/reader/tmf_render_library.h"
+#include "viewer/view/draw_options.h"
+#include "viewer/view/landclass_table.h"
+#include "viewer/view/map_painter.h"
+#include "viewer/view/terrain_painter.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -118,8 +125,8 @@ TEST_F(TmfChain, RawGridsBecomeABglTheViewerLoadsAndTheLibraryRendersBack) {
     tarnbrook::CTarnbrookDoc doc;
     doc.setTmfRender(&tmf);
     ASSERT_EQ(doc.OpenTerrainFile(work("work.bgl"), true, false), 2);
-    ASSERT_EQ(doc.m_tmfElevationSectionCount, 1);
-    ASSERT_EQ(doc.m_tmfClassSectionCount, 1);
+    ASSERT_EQ(doc.m_tmfElevationSectionCount(), 1);
+    ASSERT_EQ(doc.m_tmfClassSectionCount(), 1);
 
     const tarnbrook::TerrainSection& elevation = doc.m_tmfElevationSections[0];
     EXPECT_EQ(elevation.north, kNorth10);
@@ -166,6 +173,64 @@ TEST_F(TmfChain, RawGridsBecomeABglTheViewerLoadsAndTheLibraryRendersBack) {
         for (int j : {0, 200, 256})
             EXPECT_EQ(bytes[i * 257 + j], landclass(j, i)) << i << " " << j;
     }
+}
+
+// The screen colour of a terrain pixel, as Qt widens 5-bit channels.
+QColor screenColour(tarnbrook::Pixel555 p) {
+    return QColor(QImage(reinterpret_cast<const uchar*>(&p), 1, 1, 2, QImage::Format_RGB555).pixel(0, 0));
+}
+
+TEST_F(TmfChain, TheViewerDrawsTheHeightsAndClassesOfTheBglInTheirColours) {
+    for (const auto& [program, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"standins/resample/resample.exe", {terrainInf}},
+             {"standins/resample/resample.exe", {classInf}},
+             {"standins/tmfmerge/tmfmerge.exe",
+              {work("TerrainAndTextures.tmf"), work("terrain.tmf"), work("textures.tmf")}},
+             {"standins/tmf2bgl/tmf2bgl.exe", {work("TerrainAndTextures.tmf"), work("work.bgl")}},
+         })
+        ASSERT_EQ(runProgram(program, args).status, 0) << program;
+    tarnbrook::TmfRenderLibrary library;
+    ASSERT_EQ(library.load(std::string(std::getenv("VT_BUILD_DIR")) + "/viewer/shell/libTMFRender.so"),
+              tarnbrook::TmfRenderLibrary::Status::Loaded);
+    tarnbrook::CTarnbrookDoc doc;
+    doc.setTmfRender(library.api());
+    ASSERT_EQ(doc.OpenTerrainFile(work("work.bgl"), true, false), 2);
+    // 512 pixels a LOD8 cell: each LOD 10 cell is 128 pixels, the first one's corner at (0, 0).
+    doc.m_pixelsPerCell = 512.0;
+    doc.m_panX = -(1877 * 8 - doc.m_minCellX * 32) * 256;
+    doc.m_panY = -(910 * 8 - doc.m_minCellY * 32) * 256;
+
+    const tarnbrook::Palette& palette = *tarnbrook::builtInPalette("Default");
+    tarnbrook::TerrainPainter terrain(&palette);
+    tarnbrook::DrawOptions options;
+    options.drawTerrain = true;
+    options.lightSource = false;
+    options.blend = false;
+    options.gridlines = false;
+    const auto draw = [&] {
+        QImage image(300, 160, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        tarnbrook::MapPainter map(doc, options);
+        map.setTerrain(&terrain);
+        map.paint(painter, image.size());
+        return image;
+    };
+    // Heights 5 m a sample eastwards and 2 m southwards from -500 m, 1280 m more in the east cell.
+    QImage image = draw();
+    EXPECT_EQ(QColor(image.pixel(2, 2)), screenColour(tarnbrook::rgb555(27, 6, 11)));  // about -470 m
+    EXPECT_EQ(QColor(image.pixel(120, 64)), screenColour(tarnbrook::rgb555(9, 14, 7))); // about 1000 m
+    EXPECT_EQ(QColor(image.pixel(200, 100)), screenColour(tarnbrook::rgb555(20, 22, 20))); // about 1900 m
+    EXPECT_EQ(QColor(image.pixel(270, 64)), QColor(Qt::white)); // east of the two cells
+
+    // Classes: one a LOD13 cell, (column + line) % 90 from the LOD 5 cell's corner (14848, 7168);
+    // the tile's corner is LOD13 cell (15016, 7280).
+    doc.ResetTerrainCaches();
+    options.terrainType = tarnbrook::DrawOptions::kLandclass;
+    image = draw();
+    EXPECT_EQ(QColor(image.pixel(5, 5)), screenColour(tarnbrook::landclassColour((168 + 112) % 90)));
+    EXPECT_EQ(QColor(image.pixel(5 + 16, 5 + 32)), screenColour(tarnbrook::landclassColour((169 + 114) % 90)));
+    doc.ClearSections();
 }
 
 TEST_F(TmfChain, ToolsReportBadInputsAndLeaveNothingBehind) {

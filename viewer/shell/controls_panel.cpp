@@ -153,6 +153,7 @@ void ControlsPanel::updateEnabling() {
     drawTerrain_->setEnabled(terrainAvailable_);
     const bool terrain = terrainAvailable_ && options_.drawTerrain;
     terrainType_->setEnabled(terrain);
+    palette_->setEnabled(terrainAvailable_);
     lightSource_->setEnabled(terrain);
     blend_->setEnabled(terrain);
     lod13Gridlines_->setEnabled(options_.gridlines);
@@ -186,6 +187,8 @@ void ControlsPanel::setAllRows(int how) {
     for (int row = 0; row < list.size(); ++row)
         list.setChecked(row, how == kAll ? true : how == kNone ? false : !list.isChecked(row));
     showFileRows();
+    // Landclass tiles were made from the class rows checked then.
+    emit terrainCachesStale();
     emit redrawWanted();
 }
 

@@ -7,7 +7,11 @@
 #include "viewer/shell/coordinates_dialog.h"
 #include "viewer/shell/export_dialog.h"
 #include "viewer/shell/export_routine.h"
+#include "viewer/shell/landclass_grid.h"
+#include "viewer/shell/landclass_window.h"
 #include "viewer/shell/map_widget.h"
+#include "viewer/shell/palette_dialog.h"
+#include "viewer/shell/palette_store.h"
 #include "viewer/shell/prompts.h"
 #include "viewer/shell/simulator_commands.h"
 #include "viewer/shell/status_panes.h"
@@ -21,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -55,11 +60,17 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
         doc_, config_.options, prompts_, *map_,
         [this](double latitude, double longitude) { return loadAreaAround(latitude, longitude); });
     map_->view().setHooks(&simulator_->marker());
+    if (terrain)
+        palette_ = loadPalette(settings_, config_.palette, prompts_);
+    map_->view().setTerrain(&terrain_);
     doc_.setClientSizePort(&map_->view());
     doc_.setMessagePort(&prompts_);
     doc_.setTmfRender(terrainLibrary_.api());
 
     controls_ = new ControlsPanel(doc_, config_.options, terrain, this);
+    landclass_ = new LandclassWindow(
+        doc_, prompts_, [this](const QString& proposed) { return QFileDialog::getSaveFileName(this, "Write", proposed); },
+        this);
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::NotFound &&
         (config_.warnings & kWarnedTmfRender) == 0) {
         prompts_.showError(kTmfRenderNotFound);
@@ -72,6 +83,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     buildMenus();
     connect(controls_, &ControlsPanel::redrawWanted, this, &CMainFrame::redraw);
     connect(controls_, &ControlsPanel::terrainCachesStale, this, [this] { doc_.ResetTerrainCaches(); });
+    connect(controls_, &ControlsPanel::paletteWanted, this, &CMainFrame::choosePalette);
     connect(controls_, &ControlsPanel::trailsToggled, this, [this](bool on) {
         if (on)
             doc_.StartTrail();
@@ -80,6 +92,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
     });
     connect(controls_, &ControlsPanel::infoTypeChanged, this, [this](int type) {
         status_->setText(StatusPanes::kInfoLabel, QString::fromStdString(infoLabel(type)));
+        status_->setText(StatusPanes::kInfo, QString());
     });
     connect(map_, &MapWidget::statusPoint, this, &CMainFrame::showStatusFor);
     connect(map_, &MapWidget::contextMenuWanted, this, &CMainFrame::showContextMenu);
@@ -137,13 +150,12 @@ void CMainFrame::buildMenus() {
     showRecentFiles();
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::showRecentFiles);
 
-    // Commands of the terrain palette and the landclass editor are in their places; until those
-    // parts exist they do nothing.
     QMenu* edit = menuBar()->addMenu("&Edit");
     QAction* copy = addCommand(edit, "copyCoords", "Copy Coords\tCtrl+C");
     copy->setShortcuts({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")});
     QAction* palette = addCommand(edit, "choosePalette", "Choose Palette\tCtrl+P");
     palette->setShortcut(QKeySequence("Ctrl+P"));
+    connect(palette, &QAction::triggered, this, &CMainFrame::choosePalette);
 
     QMenu* fs = menuBar()->addMenu("FS2004");
     buildSimulatorCommands(fs, copy);
@@ -182,7 +194,11 @@ void CMainFrame::buildMenus() {
         const QPoint at = map_->view().lastPoint();
         loadAreaAround(doc_.PixelToLatitude(at.y()), doc_.PixelToLongitude(at.x()));
     });
-    addCommand(contextMenu_, "editLandclass", "Edit Landclass");
+    QAction* landclass = addCommand(contextMenu_, "editLandclass", "Edit Landclass");
+    connect(landclass, &QAction::triggered, this, [this] {
+        const QPoint at = map_->view().lastPoint();
+        editLandclassAt(doc_.PixelToLatitude(at.y()), doc_.PixelToLongitude(at.x()));
+    });
 }
 
 void CMainFrame::buildSimulatorCommands(QMenu* fs, QAction* copy) {
@@ -274,6 +290,7 @@ void CMainFrame::openFileDialog() {
 void CMainFrame::closeAll() {
     doc_.ClearSections();
     doc_.fileList().clear();
+    landclass_->grids().clear();
     afterFilesChanged();
 }
 
@@ -314,8 +331,8 @@ void CMainFrame::showStatusFor(const QPoint& point) {
     if (!texts)
         return;
     status_->show(*texts);
-    // The information under the point comes with the terrain and point-information parts.
-    status_->setText(StatusPanes::kInfo, QString());
+    status_->setText(StatusPanes::kInfo,
+                     QString::fromStdString(map_->view().infoImage().readout(point.x(), point.y())));
 }
 
 void CMainFrame::exportData(ExportMode mode) {
@@ -328,6 +345,7 @@ void CMainFrame::exportData(ExportMode mode) {
     cells.centreX = truncToInt32((map_->width() / 2 / s - doc_.m_panX) / kUnitsPerCell + doc_.m_minCellX);
     cells.centreY = truncToInt32((map_->height() / 2 / s - doc_.m_panY) / kUnitsPerCell + doc_.m_minCellY);
     MapPainter painter(doc_, config_.options);
+    painter.setTerrain(&terrain_);
     ExportContext context{doc_, config_.options, prompts_,
                           [&painter](QPainter& p, const QSize& surface) { painter.paint(p, surface); }};
     ExportDialog dialog(
@@ -343,6 +361,28 @@ void CMainFrame::exportData(ExportMode mode) {
 void CMainFrame::showAbout() {
     AboutDialog about(simulator_->detected(), this);
     about.exec();
+}
+
+void CMainFrame::choosePalette() {
+    PaletteDialog dialog(paletteNames(settings_), config_.palette, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    config_.palette = dialog.selection();
+    palette_ = loadPalette(settings_, config_.palette, prompts_);
+    doc_.ResetTerrainCaches();
+    redraw();
+}
+
+void CMainFrame::editLandclassAt(double latitude, double longitude) {
+    const std::optional<LandclassArea> area = landclassAreaAt(latitude, longitude);
+    if (!area) {
+        prompts_.showInfo("Landclass error", "Location is out of bounds");
+        return;
+    }
+    landclass_->show();
+    landclass_->addGrid(addLandclassGrid(doc_, *area));
+    doc_.ResetTerrainCaches();
+    afterFilesChanged();
 }
 
 void CMainFrame::afterFilesChanged() {

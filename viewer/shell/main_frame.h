@@ -5,6 +5,7 @@
 #include "viewer/shell/export_request.h"
 #include "viewer/shell/recent_files.h"
 #include "viewer/shell/viewer_config.h"
+#include "viewer/view/terrain_painter.h"
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@ namespace tarnbrook {
 
 class CTarnbrookDoc;
 class ControlsPanel;
+class LandclassWindow;
 class MapWidget;
 class Prompts;
 class SimulatorCommands;
@@ -59,6 +61,11 @@ public:
     void loadByCoordinates();
     void exportData(ExportMode mode);
     void showAbout();
+    // "Choose Palette" and the controls panel's "?": picks the terrain palette and redraws.
+    void choosePalette();
+    // "Edit Landclass": a landclass grid for the area at the position, shown in the window.
+    void editLandclassAt(double latitude, double longitude);
+    LandclassWindow& landclassWindow() { return *landclass_; }
 
     ControlsPanel& controls() { return *controls_; }
     StatusPanes& statusPanes() { return *status_; }
@@ -89,10 +96,13 @@ private:
     Prompts& prompts_;
     ViewerConfig config_;
     TmfRenderLibrary terrainLibrary_;
+    Palette palette_; // empty without the terrain library
+    TerrainPainter terrain_{&palette_};
     RecentFiles recent_;
     MapWidget* map_ = nullptr;
     std::unique_ptr<SimulatorCommands> simulator_;
     ControlsPanel* controls_ = nullptr;
+    LandclassWindow* landclass_ = nullptr;
     std::unique_ptr<StatusPanes> status_;
     QMenu* fileMenu_ = nullptr;
     QMenu* contextMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/view/draw_options.h"
 #include "viewer/view/figure_points.h"
+#include "viewer/view/info_image.h"
 #include "viewer/view/paint_context.h"
 
 #include <QPainter>
@@ -78,6 +79,9 @@ public:
             shape_.add(vertex(polygon, point));
         }
         fillAndStroke();
+        if (c_.info && version_ != kLwmVersion100)
+            fillHeightInfo(version_ == kLwmVersion300 ? polygon.heightA + (polygon.heightB - polygon.heightA) / 2
+                                                      : polygon.heightA);
         if (marks_)
             markPolygonVertices(polygon);
     }
@@ -97,6 +101,17 @@ private:
         }
         p_.fillRect(QRect(a, b), toQColor(pen_));
         p_.fillRect(QRect(a + QPoint(1, 1), b - QPoint(1, 1)), toQColor(rgb));
+    }
+
+    // The polygon's height as a colour in the info image; later polygons cover earlier ones.
+    void fillHeightInfo(int height) {
+        if (c_.outside(shape_.bounds(), 2))
+            return;
+        const QColor colour = heightInfoColour(height);
+        c_.info->setPen(QPen(colour, 1));
+        c_.info->setBrush(colour);
+        const std::vector<QPoint>& points = shape_.points();
+        c_.info->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
 
     QPoint vertex(const LwmPolygon& polygon, const LwmPoint& point) const {

@@ -3,12 +3,16 @@
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/view/draw_options.h"
 #include "viewer/view/grid_lines.h"
+#include "viewer/view/info_image.h"
 #include "viewer/view/lwm_painter.h"
 #include "viewer/view/map_hooks.h"
 #include "viewer/view/paint_context.h"
+#include "viewer/view/terrain_painter.h"
 #include "viewer/view/vtp_painter.h"
 
 #include <QPainter>
+
+#include <optional>
 
 namespace tarnbrook {
 
@@ -42,8 +46,20 @@ void MapPainter::paint(QPainter& painter, const QSize& surface, std::vector<Nava
     PaintContext context{painter, doc_, options_, surface.width(), surface.height(), scaleOf(doc_),
                          cellRegionOf(doc_, surface.width(), surface.height())};
 
-    if (doc_.m_tmfElevationSectionCount() > 0 && options_.terrainFlags() != 0 && hooks_)
-        hooks_->drawTerrain(painter, doc_, options_, surface);
+    std::optional<QPainter> info;
+    if (info_ && info_->begin(surface, options_.infoType)) {
+        info.emplace(&info_->image());
+        if (options_.infoType == DrawOptions::kInfoLandclass)
+            paintClassInfo(*info, doc_, surface);
+        else if (options_.infoType == DrawOptions::kInfoPolyAltitude)
+            context.info = &*info;
+    }
+    if (doc_.m_tmfElevationSectionCount() > 0 && options_.terrainFlags() != 0) {
+        if (terrain_)
+            terrain_->paint(painter, doc_, options_, surface);
+        if (hooks_)
+            hooks_->drawTerrain(painter, doc_, options_, surface);
+    }
     if (doc_.m_lwmSectionCount() > 0 && options_.drawLwm)
         paintLwmSections(context);
     if (doc_.m_vtpSectionCount() > 0 && options_.drawVtp)

@@ -12,7 +12,9 @@ class QPainter;
 namespace tarnbrook {
 
 class CTarnbrookDoc;
+class InfoImage;
 class MapHooks;
+class TerrainPainter;
 struct DrawOptions;
 
 // The map's data and grid, in order: terrain, LWM, VTP, navaids, then the grid. It draws with the
@@ -24,6 +26,9 @@ public:
 
     void setHooks(MapHooks* hooks) { hooks_ = hooks; }
     MapHooks* hooks() const { return hooks_; }
+    // The terrain tiles and the point-information image; without them those are not drawn.
+    void setTerrain(TerrainPainter* terrain) { terrain_ = terrain; }
+    void setInfoImage(InfoImage* info) { info_ = info; }
 
     // tips, when given, receives the navaid tooltips of this paint.
     void paint(QPainter& painter, const QSize& surface, std::vector<NavaidTip>* tips = nullptr);
@@ -32,6 +37,8 @@ private:
     CTarnbrookDoc& doc_;
     const DrawOptions& options_;
     MapHooks* hooks_ = nullptr;
+    TerrainPainter* terrain_ = nullptr;
+    InfoImage* info_ = nullptr;
     VtpSummaryCache vtpSummaries_;
 };
 

@@ -46,6 +46,8 @@ struct PaintContext {
     int height = 0;
     double s = 0.0; // pixels per sub-cell unit
     CellRegion region;
+    // The point-information image that LWM polygon heights are drawn into, when asked for.
+    QPainter* info = nullptr;
 
     // Plane position in units of the north-west corner of LOD8 cell (column, row), pan included.
     double cellX(int column) const;

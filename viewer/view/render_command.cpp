@@ -2,8 +2,10 @@
 
 #include "viewer/reader/client_size_port.h"
 #include "viewer/reader/tarnbrook_doc.h"
+#include "viewer/reader/tmf_render_library.h"
 #include "viewer/view/draw_options.h"
 #include "viewer/view/map_painter.h"
+#include "viewer/view/terrain_painter.h"
 #include "viewer/view/view_geometry.h"
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QString>
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 namespace tarnbrook {
@@ -33,11 +36,44 @@ std::optional<ViewSize> parseSize(const std::string& text) {
     return size;
 }
 
-constexpr const char* kUsage = "usage: tarnbrook --render OUT.png [--size WxH] PATH...\n";
+constexpr const char* kUsage = "usage: tarnbrook --render OUT.png [--size WxH] "
+                               "[--terrain colour|grey|landclass|light] [--palette NAME] PATH...\n";
+
+// The drawing options of a terrain mode, or nothing for an unknown one.
+std::optional<DrawOptions> terrainOptions(const std::string& mode) {
+    DrawOptions options;
+    options.drawTerrain = true;
+    options.blend = true;
+    options.lightSource = mode == "light";
+    if (mode == "colour" || mode == "light")
+        options.terrainType = DrawOptions::kColour;
+    else if (mode == "grey")
+        options.terrainType = DrawOptions::kGrey;
+    else if (mode == "landclass")
+        options.terrainType = DrawOptions::kLandclass;
+    else
+        return std::nullopt;
+    return options;
+}
+
+// As the window does: the given path, else the program's folder, else the system's search.
+void loadTerrainLibrary(TmfRenderLibrary& library, const std::string& path) {
+    if (!path.empty()) {
+        library.load(path);
+        return;
+    }
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && library.load((program.parent_path() / kTmfRenderLibraryName).string()) ==
+                      TmfRenderLibrary::Status::Loaded)
+        return;
+    library.load();
+}
 
 } // namespace
 
-int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::string& tmfRenderPath) {
     std::size_t i = 0;
     if (i < args.size() && args[i] == "--render")
         ++i;
@@ -47,9 +83,24 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     const std::string output = args[i++];
     ViewSize size{1024, 768};
+    DrawOptions options;
+    const Palette* palette = builtInPalette("Default");
     std::vector<std::string> paths;
     for (; i < args.size(); ++i) {
-        if (args[i] == "--size") {
+        if (args[i] == "--terrain" || args[i] == "--palette") {
+            const bool terrain = args[i] == "--terrain";
+            const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+            const auto mode = terrain ? terrainOptions(value) : std::optional<DrawOptions>(options);
+            if (!terrain)
+                palette = builtInPalette(value);
+            if (!mode || !palette) {
+                err << (terrain ? "--terrain needs colour, grey, landclass or light\n"
+                                : "--palette needs Default, Blue-Yellow or Blue-Red\n")
+                    << kUsage;
+                return 2;
+            }
+            options = *mode;
+        } else if (args[i] == "--size") {
             const auto parsed = i + 1 < args.size() ? parseSize(args[i + 1]) : std::nullopt;
             if (!parsed) {
                 err << "--size needs WIDTHxHEIGHT, each from 1 to 16384\n" << kUsage;
@@ -66,9 +117,17 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 2;
     }
 
+    // Declared first so that it outlives the document, whose sections hold its contexts.
+    TmfRenderLibrary library;
     CTarnbrookDoc doc;
     FixedClientSize client(ClientSize{size.width, size.height});
     doc.setClientSizePort(&client);
+    if (options.drawTerrain) {
+        loadTerrainLibrary(library, tmfRenderPath);
+        if (!library.api())
+            err << kTmfRenderNotFound << ": drawing without terrain\n";
+        doc.setTmfRender(library.api());
+    }
     for (const std::string& path : paths)
         doc.OpenTerrainFile(path, true, false);
     if (doc.fileList().size() == 0) {
@@ -79,10 +138,12 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const DrawOptions options;
     {
         QPainter painter(&image);
-        MapPainter(doc, options).paint(painter, QSize(size.width, size.height));
+        TerrainPainter terrain(palette);
+        MapPainter map(doc, options);
+        map.setTerrain(&terrain);
+        map.paint(painter, QSize(size.width, size.height));
     }
     if (!image.save(QString::fromStdString(output), "PNG")) {
         err << "Could not write " << output << "\n";

@@ -65,6 +65,9 @@ TEST(RenderCommand, RefusesBadCommandLinesAndUnreadableInput) {
         {{"--render", png, "--size", "0x10", junk}, 2},
         {{"--render", png, "--size", "20000x10", junk}, 2},  // larger than any picture we draw
         {{"--render", png, "--size"}, 2},
+        {{"--render", png, "--terrain", "relief", junk}, 2},
+        {{"--render", png, "--palette", "Pink", junk}, 2},
+        {{"--render", png, "--terrain"}, 2},
         {{"--render", png, junk}, 1},                         // nothing readable
         {{"--render", png, d.folder.path() + "/missing.bgl"}, 1},
     };

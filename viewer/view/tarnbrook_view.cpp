@@ -9,7 +9,9 @@
 namespace tarnbrook {
 
 CTarnbrookView::CTarnbrookView(CTarnbrookDoc& doc, const DrawOptions& options)
-    : doc_(doc), painter_(doc, options), options_(options) {}
+    : doc_(doc), painter_(doc, options), options_(options) {
+    painter_.setInfoImage(&info_);
+}
 
 std::optional<ClientSize> CTarnbrookView::clientSize() const {
     if (!size_)

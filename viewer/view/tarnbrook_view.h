@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/reader/client_size_port.h"
+#include "viewer/view/info_image.h"
 #include "viewer/view/map_painter.h"
 #include "viewer/view/view_geometry.h"
 
@@ -51,6 +52,10 @@ public:
 
     // Terrain and aircraft drawing, installed by the subsystems that own them; may be null.
     void setHooks(MapHooks* hooks) { painter_.setHooks(hooks); }
+    void setTerrain(TerrainPainter* terrain) { painter_.setTerrain(terrain); }
+
+    // What the last paint drew for the status bar's point information.
+    const InfoImage& infoImage() const { return info_; }
 
     // The last mouse position, or the client centre after a click or key: where the status bar
     // and the context-menu commands look.
@@ -95,6 +100,7 @@ private:
 
     CTarnbrookDoc& doc_;
     MapPainter painter_;
+    InfoImage info_;
     const DrawOptions& options_;
     std::optional<QSize> size_;
     QPoint lastPoint_;
