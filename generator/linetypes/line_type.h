@@ -36,10 +36,6 @@ struct RecordFields {
 
 RecordFields splitRecord(std::string_view record);
 
-// A field's text as a decimal real, rounded half to even and held to the int range. Text that
-// does not begin with a number counts as 0.
-int fieldInteger(std::string_view text);
-
 // Blanks off both ends.
 std::string_view trimBlanks(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "generator/linetypes/line_type_table.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
 
@@ -28,7 +29,7 @@ std::optional<int> polygonRecordStart(std::string_view record) {
     const auto colon = prefixColon(record);
     if (!colon)
         return std::nullopt;
-    return fieldInteger(record.substr(0, *colon));
+    return leadingInteger(record.substr(0, *colon));
 }
 
 std::string_view recordBody(std::string_view record) {
@@ -70,7 +71,7 @@ std::string targetOf(LineTypeTable& table, int k, LineType& current) {
     }
     const RecordFields f = splitRecord(record);
     if (f.field(6))
-        current.bridgeNoReduction = fieldInteger(*f.field(6)) > 1200;
+        current.bridgeNoReduction = leadingInteger(*f.field(6)) > 1200;
     return f.field(3) ? *f.field(3) : current.target;
 }
 
