@@ -14,6 +14,18 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+LineTarget parseLineTarget(std::string_view text) {
+    if (text == "lwm")
+        return LineTarget::Lwm;
+    if (text == "vtp")
+        return LineTarget::Vtp;
+    if (text == "both")
+        return LineTarget::Both;
+    if (text == "area")
+        return LineTarget::Area;
+    return LineTarget::Other;
+}
+
 RecordFields splitRecord(std::string_view record) {
     RecordFields out;
     std::size_t pos = 0;
@@ -35,7 +47,7 @@ void parseRecord(std::string_view record, LineType& current) {
     if (f.field(2))
         current.land = *f.field(2) != "water";
     if (f.field(3))
-        current.target = *f.field(3);
+        current.setTarget(*f.field(3));
     if (f.field(4))
         current.width = leadingInteger(*f.field(4));
     if (f.field(5))

@@ -55,24 +55,24 @@ void insertReadInDefaults(LineTypeTable& table) {
         table.records[kIslandIndex] = kIslandRecord;
 }
 
-std::string targetOf(LineTypeTable& table, int k, LineType& current) {
+LineTarget targetOf(LineTypeTable& table, int k, LineType& current) {
     if (k > 255)
-        return "lwm";
+        return LineTarget::Lwm;
     if (k < 0)
-        return {};
+        return LineTarget::Other;
     std::string& record = table.records[k];
     if (isEmptyRecord(record)) {
         if (k == kIslandIndex) {
             record = kIslandRecord;
-            return "lwm";
+            return LineTarget::Lwm;
         }
         record = kRoadRecord;
-        return "vtp";
+        return LineTarget::Vtp;
     }
     const RecordFields f = splitRecord(record);
     if (f.field(6))
         current.bridgeNoReduction = leadingInteger(*f.field(6)) > 1200;
-    return f.field(3) ? *f.field(3) : current.target;
+    return f.field(3) ? parseLineTarget(*f.field(3)) : current.target;
 }
 
 void listRecords(const LineTypeTable& table, Reporter& reporter) {

@@ -12,7 +12,8 @@ TEST(ParseRecord, ReadsAllTenFieldsOfAFullRecord) {
                 t);
     EXPECT_EQ(t.type, 1045);
     EXPECT_FALSE(t.land);
-    EXPECT_EQ(t.target, "both");
+    EXPECT_EQ(t.target, LineTarget::Both);
+    EXPECT_EQ(t.targetText, "both");
     EXPECT_EQ(t.width, 100);
     EXPECT_EQ(t.height, 0);
     EXPECT_EQ(t.bridge, 3);
@@ -28,7 +29,7 @@ TEST(ParseRecord, FieldsWithoutAClosingCommaKeepThePreviousValues) {
     parseRecord("1045, land, area", t);
     EXPECT_EQ(t.type, 1045);
     EXPECT_TRUE(t.land);
-    EXPECT_EQ(t.target, "vtp");
+    EXPECT_EQ(t.target, LineTarget::Vtp);
     EXPECT_EQ(t.width, 35);
     EXPECT_EQ(t.height, 7);
     EXPECT_EQ(t.bridge, 1300);

@@ -335,7 +335,7 @@ void MainWindow::redrawBitmap() {
     options.quickDraw = state_.settings.editor.quickDraw;
     options.lwmOnly = state_.settings.editor.lwmOnly;
     options.vtpOnly = [this](int c) {
-        return targetOf(state_.lineTypes, c, state_.workspace.current) == "vtp";
+        return targetOf(state_.lineTypes, c, state_.workspace.current) == LineTarget::Vtp;
     };
     options.background = colours.background;
     options.random = state_.random.get();
