@@ -1,5 +1,6 @@
 #include "generator/display/navigation.h"
 
+#include "generator/display/picture_geometry.h"
 #include "generator/display/view_settings.h"
 #include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
@@ -11,9 +12,6 @@
 namespace varnock {
 
 namespace {
-
-constexpr double kZoomCentreX = 8100;
-constexpr double kZoomCentreY = 5350;
 
 void moveMap(ViewSettings& v, NavigationButton b) {
     const double scale = v.zoom * 100;
@@ -109,8 +107,8 @@ void navigate(ViewMode mode, ViewSettings& view, NavigationButton button) {
 
 void zoomBitmap(ViewSettings& v, double f) {
     if (f == 3) {
-        v.bitmapOffsetX = 3 * v.bitmapOffsetX - 16200;
-        v.bitmapOffsetY = 3 * v.bitmapOffsetY - 10700;
+        v.bitmapOffsetX = 3 * v.bitmapOffsetX - int(kPictureWidth);
+        v.bitmapOffsetY = 3 * v.bitmapOffsetY - int(kPictureHeight);
         v.pixelSize = 3 * v.pixelSize;
         return;
     }
@@ -153,7 +151,7 @@ void frameBitmap(int width, int height, ViewSettings& view, DisplayState& displa
     display.savedOffsetX = view.bitmapOffsetX;
     display.savedOffsetY = view.bitmapOffsetY;
     display.savedPixelSize = view.pixelSize;
-    view.pixelSize = int(R(std::min(16000.0 / width, 10500.0 / height / 1.45)));
+    view.pixelSize = int(R(std::min(kFrameWidth / width, kFrameHeight / height / kFrameRowStretch)));
     view.bitmapOffsetX = 100;
     view.bitmapOffsetY = 100;
     display.framed = true;
@@ -165,8 +163,8 @@ bool gotoXY(std::string_view xText, std::string_view yText, ViewSettings& view) 
     if (!x || !y)
         return false;
     const double p = view.pixelSize;
-    view.bitmapOffsetX = int(8100 - R(*x) * p);
-    view.bitmapOffsetY = int(R(2675 - R(*y) * p));
+    view.bitmapOffsetX = int(kJumpTargetX - R(*x) * p);
+    view.bitmapOffsetY = int(R(kJumpTargetY - R(*y) * p));
     return true;
 }
 
