@@ -1,19 +1,17 @@
 #include "generator/display/navigation.h"
 
-#include "generator/model/number_format.h"
+#include "generator/display/picture_geometry.h"
 #include "generator/display/view_settings.h"
+#include "generator/model/decimal_text.h"
+#include "generator/model/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
 namespace varnock {
 
 namespace {
-
-constexpr double kZoomCentreX = 8100;
-constexpr double kZoomCentreY = 5350;
 
 void moveMap(ViewSettings& v, NavigationButton b) {
     const double scale = v.zoom * 100;
@@ -98,20 +96,6 @@ void moveBitmap(ViewSettings& v, NavigationButton b) {
     }
 }
 
-std::optional<double> number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 void navigate(ViewMode mode, ViewSettings& view, NavigationButton button) {
@@ -123,8 +107,8 @@ void navigate(ViewMode mode, ViewSettings& view, NavigationButton button) {
 
 void zoomBitmap(ViewSettings& v, double f) {
     if (f == 3) {
-        v.bitmapOffsetX = 3 * v.bitmapOffsetX - 16200;
-        v.bitmapOffsetY = 3 * v.bitmapOffsetY - 10700;
+        v.bitmapOffsetX = 3 * v.bitmapOffsetX - int(kPictureWidth);
+        v.bitmapOffsetY = 3 * v.bitmapOffsetY - int(kPictureHeight);
         v.pixelSize = 3 * v.pixelSize;
         return;
     }
@@ -167,20 +151,20 @@ void frameBitmap(int width, int height, ViewSettings& view, DisplayState& displa
     display.savedOffsetX = view.bitmapOffsetX;
     display.savedOffsetY = view.bitmapOffsetY;
     display.savedPixelSize = view.pixelSize;
-    view.pixelSize = int(R(std::min(16000.0 / width, 10500.0 / height / 1.45)));
+    view.pixelSize = int(R(std::min(kFrameWidth / width, kFrameHeight / height / kFrameRowStretch)));
     view.bitmapOffsetX = 100;
     view.bitmapOffsetY = 100;
     display.framed = true;
 }
 
 bool gotoXY(std::string_view xText, std::string_view yText, ViewSettings& view) {
-    const std::optional<double> x = number(xText);
-    const std::optional<double> y = number(yText);
+    const std::optional<double> x = parseDecimal(xText);
+    const std::optional<double> y = parseDecimal(yText);
     if (!x || !y)
         return false;
     const double p = view.pixelSize;
-    view.bitmapOffsetX = int(8100 - R(*x) * p);
-    view.bitmapOffsetY = int(R(2675 - R(*y) * p));
+    view.bitmapOffsetX = int(kJumpTargetX - R(*x) * p);
+    view.bitmapOffsetY = int(R(kJumpTargetY - R(*y) * p));
     return true;
 }
 

@@ -29,7 +29,7 @@ enum class NavigationButton {
 // pixel size.
 void navigate(ViewMode mode, ViewSettings& view, NavigationButton button);
 
-// The bitmap view zoomed by f about the picture centre (8100, 5350).
+// The bitmap view zoomed by f about the picture centre (kZoomCentreX, kZoomCentreY).
 void zoomBitmap(ViewSettings& view, double f);
 
 // SAVE and RECALL: RECALL restores the part of the saved view that belongs to the view shown.

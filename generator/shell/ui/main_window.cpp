@@ -6,10 +6,13 @@
 #include "generator/display/display_colours.h"
 #include "generator/display/map_view.h"
 #include "generator/display/navigation.h"
+#include "generator/display/picture_clicks.h"
 #include "generator/display/point_index.h"
 #include "generator/display/point_information.h"
 #include "generator/linetypes/polygon_records.h"
+#include "generator/linetypes/unused_line_types.h"
 #include "generator/model/bitmap_frame.h"
+#include "generator/model/decimal_text.h"
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/shell/bitmap_project_name.h"
@@ -20,40 +23,36 @@
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
 #include "generator/shell/start_up.h"
+#include "generator/shell/ui/editor_panel_widget.h"
+#include "generator/shell/ui/elevation_panel_widget.h"
+#include "generator/shell/ui/function_selector.h"
+#include "generator/shell/ui/line_types_panel_widget.h"
+#include "generator/shell/ui/lod8_panel_widget.h"
+#include "generator/shell/ui/main_panel_widget.h"
+#include "generator/shell/ui/navigation_bar.h"
+#include "generator/shell/ui/objects_panel_widget.h"
+#include "generator/shell/ui/panel_builder.h"
 #include "generator/shell/ui/picture_widget.h"
+#include "generator/shell/ui/point_boxes.h"
 #include "generator/shell/ui/process_runner_qt.h"
+#include "generator/shell/ui/processing_chain.h"
+#include "generator/shell/ui/terrain_panel_widget.h"
+#include "generator/shell/ui/tools_panel_widget.h"
 #include "generator/shell/ui/window_reporter.h"
 #include "generator/shell/vtp_command.h"
 #include "generator/writers/auto_run.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <filesystem>
 
 namespace varnock {
-
-namespace {
-
-QString fromBytes(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-double number(const std::string& text) {
-    return parseDecimal(text).value_or(0);
-}
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), runner_(std::make_unique<QtProcessRunner>()) {
     setWindowTitle("Varnock");
@@ -69,24 +68,56 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), runner_(std::make
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildPictureArea(), 1);
-    left->addWidget(buildPointBoxes());
-    left->addWidget(buildNavigation());
+    pointBoxes_ = new PointBoxes(central);
+    left->addWidget(pointBoxes_);
+    auto* navigation = new NavigationBar(central);
+    left->addWidget(navigation);
     middle->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(buildSelector());
+    auto* selector = new FunctionSelector(central);
+    right->addWidget(selector);
     panels_ = new QStackedWidget(central);
     panels_->setObjectName("panels");
     panels_->setMinimumWidth(330);
     right->addWidget(panels_, 1);
     middle->addLayout(right);
     layout->addLayout(middle, 1);
-    layout->addWidget(buildChain());
+    auto* chain = new ProcessingChain(state_.settings.mainWindow, bindings_, central);
+    layout->addWidget(chain);
 
     reporter_ = std::make_unique<WindowReporter>(*status_, *diagnostics_, canvas_, *picture_);
     buildPanels();
     setCentralWidget(central);
     resize(1500, 900);
+
+    connect(selector, &FunctionSelector::panelChosen, panels_, &QStackedWidget::setCurrentIndex);
+    connect(pointBoxes_, &PointBoxes::stepRequested, this,
+            [this](int delta) { selectPoint(stepPointIndex(state_.store, pointBoxes_->index(), delta)); });
+    connect(pointBoxes_, &PointBoxes::nextPolygonRequested, this, &MainWindow::nextPolygon);
+    connect(navigation, &NavigationBar::navigateRequested, this, [this](NavigationButton b) {
+        navigate(display_.mode, state_.settings.view, b);
+        redraw();
+    });
+    connect(navigation, &NavigationBar::centreRequested, this, &MainWindow::centreOnSelected);
+    connect(navigation, &NavigationBar::saveViewRequested, this,
+            [this] { saveView(state_.settings.view, display_); });
+    connect(navigation, &NavigationBar::recallViewRequested, this, [this] {
+        recallView(display_.mode, state_.settings.view, display_);
+        redraw();
+    });
+    connect(chain, &ProcessingChain::readDataRequested, this, &MainWindow::readData);
+    connect(chain, &ProcessingChain::fillRequested, this, &MainWindow::fill);
+    connect(chain, &ProcessingChain::writeLwmRequested, this, [this] { busy([this] { writeLwmSource(); }); });
+    connect(chain, &ProcessingChain::writeVtpRequested, this, [this] { busy([this] { writeVtpSource(); }); });
+    connect(chain, &ProcessingChain::autoRunRequested, this, &MainWindow::autoRun);
+    connect(chain, &ProcessingChain::viewerRequested, this,
+            [this] { openViewerCommand(state_, *runner_, *reporter_); });
+    connect(chain, &ProcessingChain::runFsRequested, this,
+            [this] { runFs(currentLatitude_, currentLongitude_); });
+    connect(chain, &ProcessingChain::diagnosticsToggleRequested, this,
+            [this] { setDiagnosticsShown(!display_.diagnosticsShown); });
+    connect(chain, &ProcessingChain::finishRequested, this, &MainWindow::finish);
 }
 
 MainWindow::~MainWindow() = default;
@@ -102,7 +133,7 @@ void MainWindow::setProcessRunner(std::unique_ptr<ProcessRunner> runner) {
 QWidget* MainWindow::buildPictureArea() {
     picture_ = new PictureWidget(canvas_, this);
     picture_->setObjectName("pic");
-    connect(picture_, &PictureWidget::mouseMoved, this, &MainWindow::pictureMoved);
+    connect(picture_, &PictureWidget::mouseMoved, this, [this](PicturePosition at) { display_.mouse = at; });
     connect(picture_, &PictureWidget::pressed, this, &MainWindow::picturePressed);
     connect(picture_, &PictureWidget::released, this, &MainWindow::pictureReleased);
     connect(picture_, &PictureWidget::doubleClicked, this, &MainWindow::pictureDoubleClicked);
@@ -122,192 +153,96 @@ QWidget* MainWindow::buildPictureArea() {
     return picture_;
 }
 
-QPushButton* MainWindow::addButton(QWidget* parent, const QString& name, const QString& caption,
-                                   const QString& toolTip, std::function<void()> action) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    if (!toolTip.isEmpty())
-        b->setToolTip(toolTip);
-    connect(b, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
-    return b;
-}
-
-QWidget* MainWindow::buildPointBoxes() {
-    auto* w = new QWidget(this);
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int column = 0;
-    auto box = [&](const QString& name, const QString& caption, int width = 70) {
-        auto* label = new QLabel(caption, w);
-        auto* edit = new QLineEdit(w);
-        edit->setObjectName(name);
-        edit->setMinimumWidth(width);
-        grid->addWidget(label, 0, column);
-        grid->addWidget(edit, 1, column);
-        ++column;
-        return edit;
-    };
-    boxes_.index = box("INDEX", "INDEX");
-    boxes_.index->setText("0");
-    boxes_.polygon = box("POLYGON", "POLYGON");
-    boxes_.n8x = box("N8X", "n8x", 40);
-    boxes_.n8y = box("N8Y", "n8y", 40);
-    boxes_.n13x = box("N13X", "n13x", 40);
-    boxes_.n13y = box("N13Y", "n13y", 40);
-    boxes_.x13 = box("X13", "x13", 40);
-    boxes_.y13 = box("Y13", "y13", 40);
-    boxes_.latitude = box("LAT", "LAT");
-    boxes_.longitude = box("LONG", "LONG");
-    boxes_.longitudeDms = box("LONGDMS", "LONG d m s", 100);
-    boxes_.bitmapXY = box("BITMAPXY", "BITMAP X, Y");
-    boxes_.vtpX = box("VTPX", "VTPx");
-    boxes_.vtpY = box("VTPY", "VTPy");
-    boxes_.position = box("POSITION", " array size      LONG            LAT", 220);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton(w, "point--", "- -", "", [this] { stepPoint(-10); }));
-    buttons->addWidget(addButton(w, "point-", "-", "", [this] { stepPoint(-1); }));
-    buttons->addWidget(addButton(w, "point+", "+", "", [this] { stepPoint(1); }));
-    buttons->addWidget(addButton(w, "point++", "++", "", [this] { stepPoint(10); }));
-    buttons->addWidget(addButton(w, "NEXTPOLY", "NEXT POLY", "", [this] { nextPolygon(1); }));
-    buttons->addWidget(addButton(w, "poly++", "++", "Ten polygons on", [this] { nextPolygon(10); }));
-    grid->addLayout(buttons, 2, 0, 1, column);
-    return w;
-}
-
-QWidget* MainWindow::buildNavigation() {
-    auto* w = new QWidget(this);
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    struct Nav {
-        const char* name;
-        const char* caption;
-        NavigationButton button;
-    };
-    auto group = [&](const QString& title, std::initializer_list<Nav> navs) {
-        row->addWidget(new QLabel(title, w));
-        for (const Nav& n : navs)
-            row->addWidget(addButton(w, n.name, n.caption, "", [this, b = int(n.button)] { navigate(b); }));
-        row->addSpacing(12);
-    };
-    group("UP/DOWN", {{"nav.up++", "++", NavigationButton::UpFast},
-                      {"nav.up+", "+", NavigationButton::Up},
-                      {"nav.down-", "-", NavigationButton::Down},
-                      {"nav.down--", "- -", NavigationButton::DownFast}});
-    group("LEFT/RIGHT", {{"nav.left--", "- -", NavigationButton::LeftFast},
-                         {"nav.left-", "-", NavigationButton::Left},
-                         {"nav.right+", "+", NavigationButton::Right},
-                         {"nav.right++", "++", NavigationButton::RightFast}});
-    group("ZOOM", {{"zoom++", "++", NavigationButton::ZoomInFast},
-                   {"zoom+", "+", NavigationButton::ZoomIn},
-                   {"zoom-", "-", NavigationButton::ZoomOut},
-                   {"zoom--", "- -", NavigationButton::ZoomOutFast}});
-    row->addWidget(addButton(w, "CENTRE", "CENTRE", "Centre the map on the selected point",
-                             [this] { centreOnSelected(); }));
-    row->addWidget(addButton(w, "SAVEVIEW", "SAVE", "Remember this view", [this] { saveView(); }));
-    row->addWidget(addButton(w, "RECALL", "RECALL", "Back to the remembered view", [this] { recallView(); }));
-    row->addStretch(1);
-    return w;
-}
-
-QWidget* MainWindow::buildChain() {
-    auto* w = new QWidget(this);
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        addButton(w, "READDATA", "READ DATA", "Read in the project bitmap", [this] { readData(); }));
-    row->addWidget(addButton(w, "FILL", "FILL", "Add polygon fill points", [this] { fill(); }));
-    row->addWidget(addButton(w, "WRITELWM", "WRITE LWM", "Write the LWM asm file", [this] { writeLwm(); }));
-    row->addWidget(addButton(w, "WRITEVTP", "WRITE VTP", "Write the VTP asm file", [this] { writeVtp(); }));
-    row->addWidget(addButton(w, "AUTORUN", "AUTO RUN",
-                             "Read in image, add fill points, write LWM and VTP files",
-                             [this] { autoRun(); }));
-    auto check = [&](const QString& name, const QString& caption, const QString& tip, bool& field) {
-        auto* box = new QCheckBox(caption, w);
-        box->setObjectName(name);
-        box->setToolTip(tip);
-        bindings_.check(box, field);
-        row->addWidget(box);
-    };
-    MainWindowControls& m = state_.settings.mainWindow;
-    check("analyse.Check1", "COMPILE", "After creating LWM or VTP asm file, automatically compile it",
-          m.Check1);
-    check("analyse.Check2", "TO FS", "Copy compiled .bgl file to Flight Simulator", m.Check2);
-    check("analyse.Check3", "FULL SCREEN", "Open Tarnbrook maximised", m.Check3);
-    row->addWidget(addButton(w, "TARNBROOK", "Tarnbrook", "Open Tarnbrook to view your scenery",
-                             [this] { openViewer(); }));
-    row->addWidget(addButton(w, "RUNFS", "RUN FS", "Start Flight Simulator flight at selected point on map",
-                             [this] { runFs(currentLatitude_, currentLongitude_); }));
-    row->addWidget(addButton(w, "DIAGNOSTICS", "DIAGNOSTICS WINDOW", "Show or hide the diagnostics list",
-                             [this] { setDiagnosticsShown(!display_.diagnosticsShown); }));
-    row->addWidget(new QLabel("trim", w));
-    auto* trim = new QLineEdit(w);
-    trim->setObjectName("analyse.Text39");
-    trim->setMaximumWidth(50);
-    bindings_.text(trim, state_.settings.mainWindow.Text39);
-    row->addWidget(trim);
-    row->addStretch(1);
-    row->addWidget(addButton(w, "FINISH", "FINISH", "Bye!", [this] { finish(); }));
-    return w;
-}
-
-QWidget* MainWindow::buildSelector() {
-    auto* w = new QWidget(this);
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel("SELECT FUNCTION", w), 0, 0, 1, 4);
-    const char* captions[] = {"MAIN", "LINE TYPES", "LOD8 Squares", "Objects", "TOOLS", "TERRAIN", "EDITOR"};
-    for (int k = 0; k < 7; ++k)
-        grid->addWidget(addButton(w, QString("Form1.") + captions[k], captions[k], "",
-                                  [this, k] { panels_->setCurrentIndex(k); }),
-                        1 + k / 4, k % 4);
-    return w;
-}
-
+// The panels in the selector's order; each edits its part of the settings and asks the window for
+// what reaches beyond it.
 void MainWindow::buildPanels() {
-    for (QWidget* panel : {buildMainPanel(), buildLineTypesPanel(), buildLod8Panel(), buildObjectsPanel(),
-                           buildToolsPanel(), buildTerrainPanel(), buildEditorPanel(), buildElevationPanel()})
+    ProjectSettings& s = state_.settings;
+    auto* main = new MainPanelWidget(s.main, bindings_);
+    connect(main, &MainPanelWidget::browseRequested, this, &MainWindow::browseBitmap);
+    connect(main, &MainPanelWidget::elevationPanelRequested, this,
+            [this] { panels_->setCurrentIndex(FunctionSelector::Elevation); });
+    connect(main, &MainPanelWidget::readDataRequested, this, &MainWindow::readData);
+    connect(main, &MainPanelWidget::loadRequested, this, &MainWindow::loadProjectSettings);
+    connect(main, &MainPanelWidget::saveRequested, this, [this] {
+        saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_);
+    });
+    connect(main, &MainPanelWidget::infoRequested, this, [this] { reporter_->status(infoBanner()); });
+    connect(main, &MainPanelWidget::quickDrawChanged, this, &MainWindow::redrawMapIfShown);
+
+    lineTypesPanel_ = new LineTypesPanelWidget(lineTypePanel_, state_.lists.parameterList, bindings_);
+    connect(lineTypesPanel_, &LineTypesPanelWidget::useParameterRequested, this, [this] {
+        useParameter(lineTypePanel_, state_.lists.parameterList, state_.lineTypes, state_.store,
+                     recordDestination());
+    });
+    connect(lineTypesPanel_, &LineTypesPanelWidget::updatePolygonRequested, this, [this] {
+        updatePolygon(lineTypePanel_, state_.lineTypes, state_.store, recordDestination(), *reporter_);
+    });
+    connect(lineTypesPanel_, &LineTypesPanelWidget::clearRequested, this, [this] {
+        busy([this] { clearUnusedLineTypes(state_.lineTypes, state_.workspace.grid, *reporter_); });
+    });
+    connect(lineTypesPanel_, &LineTypesPanelWidget::nextPolygonRequested, this, [this] { nextPolygon(1); });
+
+    lod8Panel_ = new Lod8PanelWidget(s.lod8, bindings_);
+    auto* objects = new ObjectsPanelWidget(s.objects, bindings_);
+
+    auto* tools = new ToolsPanelWidget(s.tools, bindings_);
+    connect(tools, &ToolsPanelWidget::gotoXYRequested, this, &MainWindow::gotoXY);
+    // The background bars redraw the view shown, the grid bars the map.
+    connect(tools, &ToolsPanelWidget::colourBarChanged, this, [this](int k) {
+        if (k < 3)
+            redraw();
+        else
+            redrawMapIfShown();
+    });
+
+    auto* terrain = new TerrainPanelWidget(s.terrain, bindings_);
+    connect(terrain, &TerrainPanelWidget::runFsRequested, this, &MainWindow::runFs);
+
+    auto* editor = new EditorPanelWidget(s.editor, bindings_);
+    connect(editor, &EditorPanelWidget::viewToggleRequested, this, &MainWindow::toggleView);
+    connect(editor, &EditorPanelWidget::frameRequested, this, &MainWindow::frameBitmap);
+    connect(editor, &EditorPanelWidget::gotoXYRequested, this, &MainWindow::gotoXY);
+    connect(editor, &EditorPanelWidget::drawingOptionsChanged, this, [this] {
+        if (display_.mode == ViewMode::Bitmap)
+            redrawBitmap();
+    });
+
+    auto* elevation = new ElevationPanelWidget(s.elevation, bindings_);
+    connect(elevation, &ElevationPanelWidget::closeRequested, this,
+            [this] { panels_->setCurrentIndex(FunctionSelector::Main); });
+
+    for (QWidget* panel : std::initializer_list<QWidget*>{main, lineTypesPanel_, lod8Panel_, objects, tools,
+                                                          terrain, editor, elevation})
         panels_->addWidget(panel);
 }
 
 // Start-up in its order: the default settings, the panels and the view, point 0, the catalogue.
 void MainWindow::startUp() {
     varnock::startUp(state_, *reporter_);
-    panels_->setCurrentIndex(0);
+    panels_->setCurrentIndex(FunctionSelector::Main);
     setDiagnosticsShown(false);
     display_ = DisplayState{};
     display_.savedOffsetX = state_.settings.view.bitmapOffsetX;
     display_.savedOffsetY = state_.settings.view.bitmapOffsetY;
     display_.savedPixelSize = state_.settings.view.pixelSize;
     bindings_.refresh();
-    refillParameterList();
-    refreshLod8Boxes();
+    lineTypesPanel_->refillParameterList();
+    lod8Panel_->showSquares(state_.store.n8.boxTexts());
     state_.store.selectedPoint = 0;
-    boxes_.index->setText("0");
+    pointBoxes_->setIndex(0);
     redraw();
     showPoint(0);
     // The catalogue is filled when the Line types panel is built.
-    currentLatitude_ = number(state_.settings.main.Text19);
-    currentLongitude_ = number(state_.settings.main.Text20);
+    const BitmapFrame position = positionFrame(state_.settings.main);
+    currentLatitude_ = position.centreLatitude;
+    currentLongitude_ = position.centreLongitude;
 }
 
 void MainWindow::refresh() {
     bindings_.refresh();
-    refillParameterList();
-    refreshLod8Boxes();
+    lineTypesPanel_->refillParameterList();
+    lod8Panel_->showSquares(state_.store.n8.boxTexts());
     redraw();
-}
-
-BitmapFrame MainWindow::frame() const {
-    const MainPanel& m = state_.settings.main;
-    BitmapFrame f;
-    f.centreLatitude = number(m.Text19);
-    f.centreLongitude = number(m.Text20);
-    f.sizeX = number(m.Text21);
-    f.sizeY = number(m.Text22);
-    f.width = int(number(m.Text3));
-    f.height = int(number(m.Text4));
-    return f;
 }
 
 void MainWindow::redraw() {
@@ -318,11 +253,11 @@ void MainWindow::redraw() {
 }
 
 void MainWindow::redrawMap() {
-    const DisplayColours colours = displayColours(state_.settings.tools.VScroll);
+    const DisplayColours colours = displayColours(state_.settings.tools.colourBars);
     reporter_->setBackground(colours.background);
     const MapTransform t = MapTransform::of(state_.settings.view);
-    varnock::redrawMap(canvas_, state_.store, t, {state_.settings.main.Check3, state_.settings.main.Check4},
-                       colours);
+    varnock::redrawMap(canvas_, state_.store, t,
+                       {state_.settings.main.quickDrawSmall, state_.settings.main.quickDrawReduced}, colours);
     display_.lastMark.reset();
     moveMark(canvas_, state_.store, t, state_.store.selectedPoint, display_);
     reporter_->pictureRedrawn();
@@ -330,13 +265,13 @@ void MainWindow::redrawMap() {
 }
 
 void MainWindow::redrawBitmap() {
-    const DisplayColours colours = displayColours(state_.settings.tools.VScroll);
+    const DisplayColours colours = displayColours(state_.settings.tools.colourBars);
     reporter_->setBackground(colours.background);
     BitmapDrawOptions options;
-    options.quickDraw = state_.settings.editor.Check8;
-    options.lwmOnly = state_.settings.editor.Check5;
+    options.quickDraw = state_.settings.editor.quickDraw;
+    options.lwmOnly = state_.settings.editor.lwmOnly;
     options.vtpOnly = [this](int c) {
-        return targetOf(state_.lineTypes, c, state_.workspace.current) == "vtp";
+        return targetOf(state_.lineTypes, c, state_.workspace.current) == LineTarget::Vtp;
     };
     options.background = colours.background;
     options.random = state_.random.get();
@@ -347,26 +282,17 @@ void MainWindow::redrawBitmap() {
     picture_->update();
 }
 
+void MainWindow::redrawMapIfShown() {
+    if (display_.mode == ViewMode::Map)
+        redrawMap();
+}
+
 void MainWindow::showPoint(int i) {
-    const PointInformation info = pointInformation(state_.store, i, frame());
-    boxes_.index->setText(fromBytes(info.index));
-    boxes_.polygon->setText(fromBytes(info.polygon));
-    boxes_.n8x->setText(fromBytes(info.n8x));
-    boxes_.n8y->setText(fromBytes(info.n8y));
-    boxes_.n13x->setText(fromBytes(info.n13x));
-    boxes_.n13y->setText(fromBytes(info.n13y));
-    boxes_.x13->setText(fromBytes(info.x13));
-    boxes_.y13->setText(fromBytes(info.y13));
-    boxes_.latitude->setText(fromBytes(info.latitude));
-    boxes_.longitude->setText(fromBytes(info.longitude));
-    boxes_.longitudeDms->setText(fromBytes(info.longitudeDms));
-    boxes_.bitmapXY->setText(fromBytes(info.bitmapXY));
-    boxes_.vtpX->setText(fromBytes(info.vtpX));
-    boxes_.vtpY->setText(fromBytes(info.vtpY));
-    boxes_.position->setText(fromBytes(info.position));
+    const PointInformation info = pointInformation(state_.store, i, bitmapFrame(state_.settings.main));
+    pointBoxes_->showPoint(info);
     if (state_.store.holds(i) && !info.latitude.empty()) {
-        currentLatitude_ = number(info.latitude);
-        currentLongitude_ = number(info.longitude);
+        currentLatitude_ = decimalOr0(info.latitude);
+        currentLongitude_ = decimalOr0(info.longitude);
     }
 }
 
@@ -391,6 +317,11 @@ void MainWindow::setDiagnosticsShown(bool shown) {
         redraw();
 }
 
+void MainWindow::hideDiagnostics() {
+    display_.diagnosticsShown = false;
+    diagnostics_->hide();
+}
+
 void MainWindow::busy(const std::function<void()>& operation) {
     progress_->show();
     progress_->raise();
@@ -411,7 +342,7 @@ bool MainWindow::readIn() {
     }
     gridBitmap_ = gridBitmap(state_.workspace.grid);
     bindings_.refresh();
-    refreshLod8Boxes();
+    lod8Panel_->showSquares(state_.store.n8.boxTexts());
     return r.succeeded();
 }
 
@@ -453,14 +384,6 @@ void MainWindow::fill() {
     });
 }
 
-void MainWindow::writeLwm() {
-    busy([this] { writeLwmSource(); });
-}
-
-void MainWindow::writeVtp() {
-    busy([this] { writeVtpSource(); });
-}
-
 void MainWindow::autoRun() {
     busy([this] {
         const AutoRunSteps steps{
@@ -471,10 +394,6 @@ void MainWindow::autoRun() {
         };
         varnock::autoRun(steps, *state_.clock, *reporter_);
     });
-}
-
-void MainWindow::openViewer() {
-    openViewerCommand(state_, *runner_, *reporter_);
 }
 
 void MainWindow::runFs(double latitude, double longitude) {
@@ -499,12 +418,8 @@ void MainWindow::loadProjectSettings() {
     refresh();
 }
 
-void MainWindow::saveProjectSettings() {
-    saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_);
-}
-
 void MainWindow::chooseBitmap(const std::string& folder, const std::string& fileName) {
-    state_.settings.main.Text1 = bitmapProjectName(folder, fileName);
+    state_.settings.main.projectName = bitmapProjectName(folder, fileName);
     loadSettings({state_.settings, state_.lineTypes, state_.lists, state_.store}, SettingsSource::Project,
                  *reporter_);
     reporter_->status("");
@@ -512,7 +427,7 @@ void MainWindow::chooseBitmap(const std::string& folder, const std::string& file
 }
 
 void MainWindow::browseBitmap() {
-    const std::filesystem::path bitmaps = nativePath(state_.settings.main.Text2 + "\\bitmaps");
+    const std::filesystem::path bitmaps = nativePath(state_.settings.main.workingFolder + "\\bitmaps");
     if (!std::filesystem::is_directory(bitmaps))
         reporter_->status(" ********  Drive or bitmaps directory not found.  ********");
     reporter_->status(" Double-click on bitmap file to choose project.");
@@ -529,13 +444,8 @@ void MainWindow::browseBitmap() {
     chooseBitmap(chosen.parent_path().string(), chosen.filename().string());
 }
 
-void MainWindow::stepPoint(int delta) {
-    const int from = int(number(boxes_.index->text().toStdString()));
-    selectPoint(stepPointIndex(state_.store, from, delta));
-}
-
 void MainWindow::nextPolygon(int steps) {
-    state_.store.selectedPoint = int(number(boxes_.index->text().toStdString()));
+    state_.store.selectedPoint = pointBoxes_->index();
     const int i = selectNextPolygon(state_.lineTypes, state_.store, steps, state_.workspace.current,
                                     lineTypePanel_.boxes, reporter_.get());
     bindings_.refresh();
@@ -543,24 +453,10 @@ void MainWindow::nextPolygon(int steps) {
 }
 
 void MainWindow::centreOnSelected() {
-    const int i = int(number(boxes_.index->text().toStdString()));
+    const int i = pointBoxes_->index();
     centreOnPoint(state_.store, i, state_.settings.view);
     state_.store.selectedPoint = i;
     redrawMap();
-}
-
-void MainWindow::navigate(int button) {
-    varnock::navigate(display_.mode, state_.settings.view, NavigationButton(button));
-    redraw();
-}
-
-void MainWindow::saveView() {
-    varnock::saveView(state_.settings.view, display_);
-}
-
-void MainWindow::recallView() {
-    varnock::recallView(display_.mode, state_.settings.view, display_);
-    redraw();
 }
 
 void MainWindow::frameBitmap() {
@@ -571,7 +467,8 @@ void MainWindow::frameBitmap() {
 }
 
 void MainWindow::gotoXY() {
-    if (varnock::gotoXY(state_.settings.editor.Text20, state_.settings.editor.Text21, state_.settings.view) &&
+    if (varnock::gotoXY(state_.settings.editor.bitmapX, state_.settings.editor.bitmapY,
+                        state_.settings.view) &&
         display_.mode == ViewMode::Bitmap)
         redraw();
 }
@@ -583,15 +480,15 @@ void MainWindow::toggleView() {
     redraw();
 }
 
+RecordDestination MainWindow::recordDestination() const {
+    return {display_.mode == ViewMode::Bitmap, 0};
+}
+
 void MainWindow::showLineTypeRow(int row) {
     if (row == kNodeIndex)
         reporter_->status("Colour index 253: Node point.");
     else
         showLineType(state_.lineTypes, row, state_.workspace.current, *reporter_);
-}
-
-void MainWindow::pictureMoved(PicturePosition at) {
-    display_.mouse = at;
 }
 
 void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -604,14 +501,8 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
         if (!found)
             return;
         selectPoint(*found);
-        // The colour index of the polygon's own record when it has one, else the type of the
-        // entry after the selected one.
-        const int start = polygonStartOf(store, *found);
-        const std::optional<int> recordRow = polygonRecordRow(store, start);
-        const int row =
-            recordRow ? *recordRow : (store.holds(*found + 1) ? store.type[std::size_t(*found + 1)] : -1);
-        if (row >= 0 && row <= 300)
-            showLineTypeRow(row);
+        if (const std::optional<int> row = clickedLineTypeRow(store, *found))
+            showLineTypeRow(*row);
         return;
     }
     if (modifiers & Qt::ShiftModifier)
@@ -621,10 +512,10 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
                                     gridBitmap_.width, gridBitmap_.height);
     if (!pixel)
         return;
-    const MainPanel& m = state_.settings.main;
-    boxes_.position->setText(
-        fromBytes(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, number(m.Text19),
-                                    number(m.Text20), number(m.Text21), number(m.Text22))));
+    const BitmapFrame position = positionFrame(state_.settings.main);
+    pointBoxes_->setPositionText(
+        latin1(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, position.centreLatitude,
+                                 position.centreLongitude, position.sizeX, position.sizeY)));
     const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
     if (!search.found) {
         reporter_->status("Colour index " + formatNumber(search.lastIndex));
@@ -633,15 +524,14 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     canvas_.point(v.bitmapOffsetX + search.found->x * v.pixelSize,
                   v.bitmapOffsetY + search.found->y * v.pixelSize, kPixelInfoColour, 5);
     picture_->update();
-    boxes_.bitmapXY->setText(QString("%1, %2").arg(search.found->x).arg(search.found->y));
+    pointBoxes_->setBitmapXY(search.found->x, search.found->y);
     showLineTypeRow(search.lastIndex);
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     if (button != Qt::LeftButton || !(modifiers & Qt::ShiftModifier))
         return;
-    display_.diagnosticsShown = false;
-    diagnostics_->hide();
+    hideDiagnostics();
     if (display_.mode == ViewMode::Map) {
         const auto found = nearestPoint(state_.store, MapTransform::of(state_.settings.view), display_.mouse,
                                         state_.store.lastIndex);
@@ -653,9 +543,7 @@ void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers m
         }
         return;
     }
-    ViewSettings& v = state_.settings.view;
-    v.bitmapOffsetX += int(R(8100 - display_.mouse.x));
-    v.bitmapOffsetY += int(R(3350 - display_.mouse.y));
+    dragBitmapTo(state_.settings.view, display_.mouse);
     redraw();
 }
 
@@ -689,27 +577,9 @@ void MainWindow::pictureDoubleClicked(Qt::MouseButton button) {
 void MainWindow::diagnosticsDoubleClicked(const QString& line) {
     const std::array<double, 4> target = diagnosticsTarget(line.toLatin1().toStdString());
     reporter_->status(diagnosticsStatus(target));
-    ViewSettings& v = state_.settings.view;
-    v.bitmapOffsetX = int(R(8100 - v.pixelSize * target[0]));
-    v.bitmapOffsetY = int(R(2675 - v.pixelSize * target[1]));
-    display_.diagnosticsShown = false;
-    diagnostics_->hide();
+    jumpToDiagnosticsTarget(state_.settings.view, target);
+    hideDiagnostics();
     redrawBitmap();
-}
-
-void MainWindow::refillParameterList() {
-    if (!parameters_)
-        return;
-    parameters_->clear();
-    for (const std::string& line : state_.lists.parameterList)
-        parameters_->addItem(fromBytes(line));
-}
-
-void MainWindow::refreshLod8Boxes() {
-    const std::array<std::string, 20> texts = state_.store.n8.boxTexts();
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        if (lod8Boxes_[k])
-            lod8Boxes_[k]->setText(fromBytes(texts[k]));
 }
 
 } // namespace varnock

@@ -12,28 +12,27 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace varnock {
 
-class PanelBuilder;
+class LineTypesPanelWidget;
+class Lod8PanelWidget;
 class PictureWidget;
+class PointBoxes;
 class ProcessRunner;
 class WindowReporter;
 
 // The generator's main window (`analyse`): the status line, the picture with the diagnostics list
-// over it, the point boxes and navigation buttons, the processing chain, and beside the picture
-// the function selector with the panels it switches between. It owns the generator state and
-// turns button presses into the operations on it.
+// over it, and, each a widget of its own, the point boxes, the navigation bar, the processing
+// chain, the function selector and the panels it switches between. It owns the generator state
+// and wires the widgets' requests to the operations on it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,37 +60,26 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    // Construction.
+    // Composition.
     QWidget* buildPictureArea();
-    QWidget* buildPointBoxes();
-    QWidget* buildNavigation();
-    QWidget* buildChain();
-    QWidget* buildSelector();
     void buildPanels();
-    QWidget* buildMainPanel();
-    QWidget* buildLineTypesPanel();
-    QWidget* buildLod8Panel();
-    QWidget* buildObjectsPanel();
-    QWidget* buildToolsPanel();
-    QWidget* buildTerrainPanel();
-    QWidget* buildEditorPanel();
-    QWidget* buildElevationPanel();
-    QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                           const QString& toolTip, std::function<void()> action);
+    void wireChain();
+    void wirePointBoxesAndNavigation();
 
     // Drawing.
     void redraw();
     void redrawMap();
     void redrawBitmap();
+    void redrawMapIfShown();
     void selectPoint(int i);
     void showPoint(int i);
-    BitmapFrame frame() const;
     void setDiagnosticsShown(bool shown);
+    void hideDiagnostics();
 
     // Long operations: busy indicator on, the operation, busy indicator off.
     void busy(const std::function<void()>& operation);
 
-    // Button handlers.
+    // Operations the widgets ask for.
     bool readIn();
     void drawDot(const MapDot& dot);
     bool compileAndCopy(SourceKind kind);
@@ -100,35 +88,23 @@ private:
     void readData();
     void fill();
     void autoRun();
-    void writeLwm();
-    void writeVtp();
-    void openViewer();
     void runFs(double latitude, double longitude);
     void finish();
     void loadProjectSettings();
-    void saveProjectSettings();
     void browseBitmap();
-    void stepPoint(int delta);
     void nextPolygon(int steps);
     void centreOnSelected();
-    void navigate(int button);
-    void saveView();
-    void recallView();
     void frameBitmap();
     void gotoXY();
     void toggleView();
     void showLineTypeRow(int row);
+    RecordDestination recordDestination() const;
 
     // Mouse on the picture.
-    void pictureMoved(PicturePosition at);
     void picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureDoubleClicked(Qt::MouseButton button);
     void diagnosticsDoubleClicked(const QString& line);
-
-    // Line types panel.
-    void refillParameterList();
-    void refreshLod8Boxes();
 
     GeneratorState state_;
     DisplayState display_;
@@ -146,14 +122,10 @@ private:
     PictureWidget* picture_ = nullptr;
     QListWidget* diagnostics_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    PointBoxes* pointBoxes_ = nullptr;
     QStackedWidget* panels_ = nullptr;
-    QListWidget* catalogue_ = nullptr;
-    QListWidget* parameters_ = nullptr;
-    std::array<QLineEdit*, 20> lod8Boxes_{};
-    struct PointBoxes {
-        QLineEdit *index, *polygon, *n8x, *n8y, *n13x, *n13y, *x13, *y13, *latitude, *longitude,
-            *longitudeDms, *bitmapXY, *vtpX, *vtpY, *position;
-    } boxes_{};
+    LineTypesPanelWidget* lineTypesPanel_ = nullptr;
+    Lod8PanelWidget* lod8Panel_ = nullptr;
 };
 
 } // namespace varnock

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "generator/shell/project_settings.h"
+#include "generator/shell/ui/scrolled_panel.h"
+
+namespace varnock {
+
+class Bindings;
+
+// The TERRAIN panel: the terrain project's folders and boxes, and its own RUN FS.
+class TerrainPanelWidget : public ScrolledPanel {
+    Q_OBJECT
+public:
+    TerrainPanelWidget(TerrainPanel& panel, Bindings& bindings, QWidget* parent = nullptr);
+
+signals:
+    // RUN FS at the panel's LATITUDE and LONGITUDE.
+    void runFsRequested(double latitude, double longitude);
+};
+
+} // namespace varnock

@@ -1,0 +1,54 @@
+#include "generator/shell/ui/tools_panel_widget.h"
+
+#include "generator/shell/ui/panel_builder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace varnock {
+
+ToolsPanelWidget::ToolsPanelWidget(ToolsPanel& t, Bindings& bindings, QWidget* parent)
+    : ScrolledPanel("panel.Tools", parent) {
+    SettingsPanelBuilder b(content(), bindings, toolsSettings(), t);
+    b.heading("TOOLS");
+    b.text(t.memory);
+    b.text(t.outputBitmapWidth);
+    b.text(t.outputBitmapHeight);
+    b.text(t.centreLatitude);
+    b.text(t.centreLongitude);
+    b.text(t.sizeX);
+    b.text(t.sizeY);
+    b.text(t.dataFile);
+    for (std::string& parameter : t.firstParameters)
+        b.text(parameter);
+    for (std::string& parameter : t.secondParameters)
+        b.text(parameter);
+    b.check(t.loadAll);
+    b.check(t.fitPositionToData);
+    b.button("GOTOXY", "GOTO XY", "Show the Editor panel's bitmap X, Y", [this] { emit gotoXYRequested(); });
+
+    auto* bars = new QWidget(&content());
+    auto* row = new QHBoxLayout(bars);
+    for (int k = 0; k < int(t.colourBars.size()); ++k) {
+        int& value = t.colourBars[std::size_t(k)];
+        const SettingLabel& label = b.label(value);
+        auto* column = new QVBoxLayout;
+        auto* bar = new QScrollBar(Qt::Vertical, bars);
+        bar->setObjectName(b.name(label.control));
+        bar->setRange(0, 32767);
+        bar->setMinimumHeight(120);
+        bindings.scroll(bar, value);
+        connect(bar, &QScrollBar::valueChanged, this, [this, k, &bindings] {
+            if (!bindings.refreshing())
+                emit colourBarChanged(k);
+        });
+        column->addWidget(new QLabel(latin1(label.caption), bars));
+        column->addWidget(bar);
+        row->addLayout(column);
+    }
+    b.add("COLOURS", bars);
+}
+
+} // namespace varnock

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "generator/shell/project_settings.h"
+#include "generator/shell/ui/scrolled_panel.h"
+
+namespace varnock {
+
+class Bindings;
+
+// The Tools panel: memory, the output bitmap and import boxes, and the colour scroll bars.
+class ToolsPanelWidget : public ScrolledPanel {
+    Q_OBJECT
+public:
+    ToolsPanelWidget(ToolsPanel& panel, Bindings& bindings, QWidget* parent = nullptr);
+
+signals:
+    void gotoXYRequested();
+    // Colour bar k (0 to 4: R, G, B and the two grid greys) moved by the user; a settings load
+    // moves them without this, and redraws once at its end.
+    void colourBarChanged(int k);
+};
+
+} // namespace varnock
