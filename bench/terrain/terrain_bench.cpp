@@ -56,7 +56,8 @@ fixture::TmfSpec elevationSection() {
             for (int i = 0; i < 257; ++i) {
                 for (int j = 0; j < 257; ++j) {
                     const double x = c * 256 + j, y = r * 256 + i;
-                    const auto h = static_cast<std::int16_t>(800 + 700 * std::sin(x / 300) * std::cos(y / 410));
+                    const auto h =
+                        static_cast<std::int16_t>(800 + 700 * std::sin(x / 300) * std::cos(y / 410));
                     spec.data.push_back(static_cast<std::uint8_t>(h));
                     spec.data.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(h) >> 8));
                 }
