@@ -1,8 +1,7 @@
 #include "generator/display/diagnostics_jump.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
-
-#include <charconv>
 
 namespace varnock {
 
@@ -10,19 +9,6 @@ namespace {
 
 bool isNumberCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// The longest prefix of run that reads as a decimal number.
-bool readPrefix(std::string_view run, double& value) {
-    for (std::size_t n = run.size(); n > 0; --n) {
-        std::string_view candidate = run.substr(0, n);
-        if (candidate.find_first_of("0123456789") == std::string_view::npos)
-            return false;
-        auto [end, error] = std::from_chars(candidate.data(), candidate.data() + candidate.size(), value);
-        if (error == std::errc() && end == candidate.data() + candidate.size())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -38,9 +24,9 @@ std::vector<double> diagnosticsNumbers(std::string_view line) {
         std::size_t end = i;
         while (end < line.size() && isNumberCharacter(line[end]))
             ++end;
-        double value = 0;
-        if (readPrefix(line.substr(i, end - i), value))
-            numbers.push_back(value);
+        const LeadingDecimal number = leadingDecimal(line.substr(i, end - i));
+        if (number.length > 0)
+            numbers.push_back(number.value);
         i = end;
     }
     return numbers;

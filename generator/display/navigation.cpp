@@ -1,10 +1,10 @@
 #include "generator/display/navigation.h"
 
-#include "generator/model/number_format.h"
 #include "generator/display/view_settings.h"
+#include "generator/model/decimal_text.h"
+#include "generator/model/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -98,20 +98,6 @@ void moveBitmap(ViewSettings& v, NavigationButton b) {
     }
 }
 
-std::optional<double> number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 void navigate(ViewMode mode, ViewSettings& view, NavigationButton button) {
@@ -174,8 +160,8 @@ void frameBitmap(int width, int height, ViewSettings& view, DisplayState& displa
 }
 
 bool gotoXY(std::string_view xText, std::string_view yText, ViewSettings& view) {
-    const std::optional<double> x = number(xText);
-    const std::optional<double> y = number(yText);
+    const std::optional<double> x = parseDecimal(xText);
+    const std::optional<double> y = parseDecimal(yText);
     if (!x || !y)
         return false;
     const double p = view.pixelSize;

@@ -6,21 +6,21 @@ namespace varnock {
 
 EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, const LineType& current) {
     if (readInCount > 0 && i > readInCount)
-        return {{}, 2};
+        return {LineTarget::Other, 2};
     if (type == kNoVtpIndex)
-        return {"both", std::nullopt};
+        return {LineTarget::Both, std::nullopt};
     if (type < 0 || type > 255)
-        return {{}, 0};
+        return {LineTarget::Other, 0};
     const RecordFields f = splitRecord(table.records[type]);
-    return {f.field(3) ? *f.field(3) : current.target, std::nullopt};
+    return {f.field(3) ? parseLineTarget(*f.field(3)) : current.target, std::nullopt};
 }
 
 EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i,
                       const LineType& current) {
     if (store.readInCount > 0 && i > store.readInCount)
-        return {{}, 2};
+        return {LineTarget::Other, 2};
     if (!store.holds(i))
-        return {{}, 0};
+        return {LineTarget::Other, 0};
     return kindOf(table, i, store.readInCount, store.type[static_cast<std::size_t>(i)], current);
 }
 

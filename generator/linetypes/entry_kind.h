@@ -10,17 +10,17 @@ namespace varnock {
 
 class MapPointStore;
 
-// The kind of an entry of the map point store: a target text, or a number for entries that have
+// The kind of an entry of the map point store: a line target, or a number for entries that have
 // no line type of their own.
 struct EntryKind {
-    std::string target;
+    LineTarget target = LineTarget::Other;
     std::optional<int> number;
 
-    bool operator==(std::string_view t) const { return !number && target == t; }
+    bool operator==(LineTarget t) const { return !number && target == t; }
 };
 
 // Kind of entry i, given its type: 2 past the read-in count (fill points, when a read-in has
-// happened), "both" for the no-VTP index, 0 for types outside 0 to 255, else the target field of
+// happened), Both for the no-VTP index, 0 for types outside 0 to 255, else the target field of
 // the type's record (current.target when no comma ends that field). Changes nothing.
 EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, const LineType& current);
 

@@ -12,28 +12,28 @@ TEST(KindOf, NumbersForEntriesWithoutALineType) {
     table.records[5] = "1045, water, area, 1, 1, 1, 1, 1, 1, x";
     table.records[251] = "1045, water, vtp, 1, 1, 1, 1, 1, 1, x";
     LineType current;
-    current.target = "previous";
+    current.setTarget("lwm");
     struct Case {
         int i, readIn, type;
         std::optional<int> number;
-        const char* target;
+        LineTarget target;
     } cases[] = {
-        {11, 10, 5, 2, ""},               // a fill point
-        {11, 0, 5, std::nullopt, "area"}, // no read-in yet: no fill points either
-        {10, 10, 5, std::nullopt, "area"},
-        {3, 10, 251, std::nullopt, "both"}, // the no-VTP index whatever its record says
-        {3, 10, -1, 0, ""},
-        {3, 10, 256, 0, ""},
-        {3, 10, 6, std::nullopt, "previous"}, // empty record: nothing ends field 3
+        {11, 10, 5, 2, LineTarget::Other},          // a fill point
+        {11, 0, 5, std::nullopt, LineTarget::Area}, // no read-in yet: no fill points either
+        {10, 10, 5, std::nullopt, LineTarget::Area},
+        {3, 10, 251, std::nullopt, LineTarget::Both}, // the no-VTP index whatever its record says
+        {3, 10, -1, 0, LineTarget::Other},
+        {3, 10, 256, 0, LineTarget::Other},
+        {3, 10, 6, std::nullopt, LineTarget::Lwm}, // empty record: nothing ends field 3
     };
     for (const auto& c : cases) {
         const EntryKind kind = kindOf(table, c.i, c.readIn, c.type, current);
         EXPECT_EQ(kind.number, c.number) << c.i << " " << c.type;
         if (!c.number) {
-            EXPECT_TRUE(kind == c.target) << kind.target;
+            EXPECT_TRUE(kind == c.target) << int(kind.target);
         }
     }
-    EXPECT_FALSE((EntryKind{{}, 2} == ""));
+    EXPECT_FALSE((EntryKind{LineTarget::Other, 2} == LineTarget::Other));
 }
 
 TEST(KindOfEntry, TakesTypeAndReadInCountFromTheStore) {
@@ -44,7 +44,7 @@ TEST(KindOfEntry, TakesTypeAndReadInCountFromTheStore) {
     store.type[4] = 300;
     store.readInCount = 8;
     LineType current;
-    EXPECT_TRUE(kindOfEntry(table, store, 3, current) == "vtp");
+    EXPECT_TRUE(kindOfEntry(table, store, 3, current) == LineTarget::Vtp);
     EXPECT_EQ(kindOfEntry(table, store, 4, current).number, 0);
     EXPECT_EQ(kindOfEntry(table, store, 9, current).number, 2);
     EXPECT_EQ(kindOfEntry(table, store, 50, current).number, 2);

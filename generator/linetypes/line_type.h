@@ -7,12 +7,19 @@
 
 namespace varnock {
 
+// Where a line type's lines go: the target field of its record, read once with the record.
+// Only the four words as written count; any other text is Other.
+enum class LineTarget { Lwm, Vtp, Both, Area, Other };
+
+LineTarget parseLineTarget(std::string_view text);
+
 // The current line type: the fields of the record parsed last. Tracing, the writers and the
 // panels all read it, so a field missing from a record keeps whatever the previous record said.
 struct LineType {
     int type = 0;       // VTP texture number
     bool land = false;  // anything but "water" in the second field
-    std::string target; // "lwm", "vtp", "both" or "area"
+    LineTarget target = LineTarget::Other;
+    std::string targetText; // the field as written, for the Line types panel
     int width = 0;
     int height = 0;
     int bridge = 0;
@@ -23,6 +30,11 @@ struct LineType {
     // Set by asking a colour index's target: a bridge field above 1200 keeps every point of the
     // line. Parsing a record leaves it alone.
     bool bridgeNoReduction = false;
+
+    void setTarget(std::string text) {
+        target = parseLineTarget(text);
+        targetText = std::move(text);
+    }
 };
 
 // A record cut at its commas. Field k (1 to 9) is present only when a comma ends it; the
@@ -35,10 +47,6 @@ struct RecordFields {
 };
 
 RecordFields splitRecord(std::string_view record);
-
-// A field's text as a decimal real, rounded half to even and held to the int range. Text that
-// does not begin with a number counts as 0.
-int fieldInteger(std::string_view text);
 
 // Blanks off both ends.
 std::string_view trimBlanks(std::string_view text);

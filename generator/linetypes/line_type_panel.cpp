@@ -28,7 +28,7 @@ std::string buildRecord(const LineTypeBoxes& b) {
 void showInBoxes(const LineType& t, LineTypeBoxes& b) {
     b.type = formatNumberTrimmed(t.type);
     b.waterLand = t.land ? "land" : "water";
-    b.target = t.target;
+    b.target = t.targetText;
     b.width = formatNumberTrimmed(t.width);
     b.height = formatNumberTrimmed(t.height);
     b.bridge = formatNumberTrimmed(t.bridge);

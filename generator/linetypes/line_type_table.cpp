@@ -1,5 +1,6 @@
 #include "generator/linetypes/line_type_table.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
 
@@ -28,7 +29,7 @@ std::optional<int> polygonRecordStart(std::string_view record) {
     const auto colon = prefixColon(record);
     if (!colon)
         return std::nullopt;
-    return fieldInteger(record.substr(0, *colon));
+    return leadingInteger(record.substr(0, *colon));
 }
 
 std::string_view recordBody(std::string_view record) {
@@ -54,24 +55,24 @@ void insertReadInDefaults(LineTypeTable& table) {
         table.records[kIslandIndex] = kIslandRecord;
 }
 
-std::string targetOf(LineTypeTable& table, int k, LineType& current) {
+LineTarget targetOf(LineTypeTable& table, int k, LineType& current) {
     if (k > 255)
-        return "lwm";
+        return LineTarget::Lwm;
     if (k < 0)
-        return {};
+        return LineTarget::Other;
     std::string& record = table.records[k];
     if (isEmptyRecord(record)) {
         if (k == kIslandIndex) {
             record = kIslandRecord;
-            return "lwm";
+            return LineTarget::Lwm;
         }
         record = kRoadRecord;
-        return "vtp";
+        return LineTarget::Vtp;
     }
     const RecordFields f = splitRecord(record);
     if (f.field(6))
-        current.bridgeNoReduction = fieldInteger(*f.field(6)) > 1200;
-    return f.field(3) ? *f.field(3) : current.target;
+        current.bridgeNoReduction = leadingInteger(*f.field(6)) > 1200;
+    return f.field(3) ? parseLineTarget(*f.field(3)) : current.target;
 }
 
 void listRecords(const LineTypeTable& table, Reporter& reporter) {

@@ -50,11 +50,11 @@ void parseRow(const LineTypeTable& table, int r, LineType& current);
 // it has none.
 void insertReadInDefaults(LineTypeTable& table);
 
-// Where a colour index's lines go: "lwm", "vtp", "both" or "area"; "lwm" for polygon rows, and
-// nothing for a negative index. An index without a record gets the default road record (or the
+// Where a colour index's lines go: the target of its record; Lwm for polygon rows, and Other
+// for a negative index. An index without a record gets the default road record (or the
 // island record for 254) stored. Reading a record also sets or clears current.bridgeNoReduction
 // from its bridge field; a target field that no comma ends leaves the answer at current.target.
-std::string targetOf(LineTypeTable& table, int k, LineType& current);
+LineTarget targetOf(LineTypeTable& table, int k, LineType& current);
 
 // " Index ", row, "---> ", record for every record that is not empty.
 void listRecords(const LineTypeTable& table, Reporter& reporter);

@@ -11,12 +11,12 @@ TEST(TargetOf, AnIndexWithoutRecordGetsADefaultStored) {
     struct Case {
         int k;
         const char* before;
-        const char* answer;
+        LineTarget answer;
         std::string_view after;
     } cases[] = {
-        {7, "", "vtp", kRoadRecord},
-        {7, "1,water,", "vtp", kRoadRecord}, // shorter than ten characters counts as empty
-        {254, "", "lwm", kIslandRecord},
+        {7, "", LineTarget::Vtp, kRoadRecord},
+        {7, "1,water,", LineTarget::Vtp, kRoadRecord}, // shorter than ten characters counts as empty
+        {254, "", LineTarget::Lwm, kIslandRecord},
     };
     for (const auto& c : cases) {
         LineTypeTable table;
@@ -30,8 +30,9 @@ TEST(TargetOf, AnIndexWithoutRecordGetsADefaultStored) {
 TEST(TargetOf, PolygonRowsAreLwmWithoutTouchingTheTable) {
     LineTypeTable table;
     LineType current;
-    EXPECT_EQ(targetOf(table, 256, current), "lwm");
-    EXPECT_EQ(targetOf(table, 999, current), "lwm");
+    EXPECT_EQ(targetOf(table, 256, current), LineTarget::Lwm);
+    EXPECT_EQ(targetOf(table, 999, current), LineTarget::Lwm);
+    EXPECT_EQ(targetOf(table, -1, current), LineTarget::Other);
     for (const auto& r : table.records)
         EXPECT_TRUE(r.empty());
 }
@@ -42,9 +43,9 @@ TEST(TargetOf, BridgeFieldAbove1200SetsTheNoReductionFlag) {
     table.records[10] = "1050, water, vtp, 32, 0, 1200, 7, 0, 0, road";
     table.records[11] = "1050, water, area, 32"; // no bridge field: flag unchanged
     LineType current;
-    EXPECT_EQ(targetOf(table, 9, current), "vtp");
+    EXPECT_EQ(targetOf(table, 9, current), LineTarget::Vtp);
     EXPECT_TRUE(current.bridgeNoReduction);
-    EXPECT_EQ(targetOf(table, 11, current), "area");
+    EXPECT_EQ(targetOf(table, 11, current), LineTarget::Area);
     EXPECT_TRUE(current.bridgeNoReduction);
     targetOf(table, 10, current);
     EXPECT_FALSE(current.bridgeNoReduction);
@@ -54,8 +55,8 @@ TEST(TargetOf, AnUnendedTargetFieldAnswersThePreviousParse) {
     LineTypeTable table;
     table.records[3] = "1045, water, lwm";
     LineType current;
-    current.target = "both";
-    EXPECT_EQ(targetOf(table, 3, current), "both");
+    current.setTarget("both");
+    EXPECT_EQ(targetOf(table, 3, current), LineTarget::Both);
 }
 
 TEST(InsertReadInDefaults, SetsNoVtpAndKeepsAnIslandRecordThatExists) {
@@ -97,12 +98,12 @@ TEST(ShowLineType, StatusLineNamesTheIndexAndRecord) {
     EXPECT_TRUE(current.land);
     showLineType(table, 253, current, reporter);
     EXPECT_EQ(reporter.lastStatus(), "Colour index 253: Node point.");
-    EXPECT_EQ(current.target, "vtp");
+    EXPECT_EQ(current.target, LineTarget::Vtp);
 
     table.records[0] = "1200, water, area,";
     showLineType(table, 301, current, reporter); // past the table: row 0
     EXPECT_EQ(current.type, 1200);
-    EXPECT_EQ(current.target, "area");
+    EXPECT_EQ(current.target, LineTarget::Area);
 }
 
 TEST(ListRecords, ListsEveryRecordThatIsNotEmpty) {

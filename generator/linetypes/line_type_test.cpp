@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 namespace varnock {
 namespace {
 
@@ -14,7 +12,8 @@ TEST(ParseRecord, ReadsAllTenFieldsOfAFullRecord) {
                 t);
     EXPECT_EQ(t.type, 1045);
     EXPECT_FALSE(t.land);
-    EXPECT_EQ(t.target, "both");
+    EXPECT_EQ(t.target, LineTarget::Both);
+    EXPECT_EQ(t.targetText, "both");
     EXPECT_EQ(t.width, 100);
     EXPECT_EQ(t.height, 0);
     EXPECT_EQ(t.bridge, 3);
@@ -30,7 +29,7 @@ TEST(ParseRecord, FieldsWithoutAClosingCommaKeepThePreviousValues) {
     parseRecord("1045, land, area", t);
     EXPECT_EQ(t.type, 1045);
     EXPECT_TRUE(t.land);
-    EXPECT_EQ(t.target, "vtp");
+    EXPECT_EQ(t.target, LineTarget::Vtp);
     EXPECT_EQ(t.width, 35);
     EXPECT_EQ(t.height, 7);
     EXPECT_EQ(t.bridge, 1300);
@@ -50,33 +49,6 @@ TEST(ParseRecord, OnlyTheExactWordWaterIsWater) {
         parseRecord(c.record, t);
         EXPECT_EQ(t.land, c.land) << c.record;
     }
-}
-
-TEST(FieldInteger, ReadsADecimalRealAndRoundsHalfToEven) {
-    struct Case {
-        const char* text;
-        int value;
-    } cases[] = {
-        {"100", 100},
-        {" 2.5 ", 2},
-        {"3.5", 4},
-        {"-2.5", -2},
-        {"+7", 7},
-        {".5", 0},
-        {"1.5", 2},
-        {"1e3", 1000},
-        {"12abc", 12},
-        {"abc", 0},
-        {"", 0},
-        {"-", 0},
-        {"0x10", 0},
-        {"1e", 1},
-        {"1e400", INT_MAX},
-        {"-1e400", INT_MIN},
-        {"99999999999", INT_MAX},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(fieldInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ParseRecord, LayerIsHeldToEightBits) {

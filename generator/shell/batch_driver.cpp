@@ -70,12 +70,12 @@ int runBatchWith(const std::map<std::string, BatchOperation>& operations, const 
     if (options.project) {
         // A project asked for by name that does not load whole would run the operations on
         // someone else's settings.
-        state.settings.main.Text1 = *options.project;
+        state.settings.main.projectName = *options.project;
         if (!loadSettings(target, SettingsSource::Project, reporter).complete())
             return 1;
     }
     if (options.workdir)
-        state.settings.main.Text2 = *options.workdir;
+        state.settings.main.workingFolder = *options.workdir;
 
     for (const std::string& op : options.ops) {
         if (!operations.at(op)(state, reporter))

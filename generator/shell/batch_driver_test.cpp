@@ -87,27 +87,27 @@ TEST_F(BatchDriverTest, RunsOperationsInOrderAndStopsAtAFailure) {
 
 TEST_F(BatchDriverTest, StartsFromTheDefaultsThenTheProject) {
     ProjectSettings defaults;
-    defaults.main.Text1 = "lakes";
-    defaults.main.Text2 = "c:\\from defaults";
-    defaults.main.Text19 = "1";
+    defaults.main.projectName = "lakes";
+    defaults.main.workingFolder = "c:\\from defaults";
+    defaults.main.centreLatitude = "1";
     writeSettings("Varnock", defaults);
     ProjectSettings lakes = defaults;
-    lakes.main.Text2 = "c:\\from the project";
-    lakes.main.Text19 = "51.5";
-    lakes.tools.Text14 = "20000";
+    lakes.main.workingFolder = "c:\\from the project";
+    lakes.main.centreLatitude = "51.5";
+    lakes.tools.memory = "20000";
     writeSettings("lakes", lakes);
 
     EXPECT_EQ(run({"--batch", "--project", "lakes", "look"}), 0);
-    EXPECT_EQ(seen.main.Text19, "51.5");
-    EXPECT_EQ(seen.main.Text2, "c:\\from defaults");
+    EXPECT_EQ(seen.main.centreLatitude, "51.5");
+    EXPECT_EQ(seen.main.workingFolder, "c:\\from defaults");
     EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{"  Memory:  1000000", "  Memory:  20000", "looked"}));
     // The diagnostics list was cleared by the project's load, which is all a stream can show.
     EXPECT_EQ(linesOf(err.str()), (std::vector<std::string>{" Index  4---> record of Varnock", "",
                                                             " Index  4---> record of lakes", ""}));
 
     EXPECT_EQ(run({"--batch", "--workdir", "/tmp/somewhere", "--project", "lakes", "look"}), 0);
-    EXPECT_EQ(seen.main.Text2, "/tmp/somewhere");
-    EXPECT_EQ(seen.main.Text19, "51.5");
+    EXPECT_EQ(seen.main.workingFolder, "/tmp/somewhere");
+    EXPECT_EQ(seen.main.centreLatitude, "51.5");
 }
 
 TEST_F(BatchDriverTest, ProjectThatDoesNotLoadFails) {
@@ -123,7 +123,7 @@ TEST_F(BatchDriverTest, MissingDefaultsAreOnlyReported) {
     EXPECT_EQ(run({"--batch", "look"}), 0);
     EXPECT_EQ(linesOf(out.str()),
               (std::vector<std::string>{"  ****** ini file not found ******", "dat file not found.", "looked"}));
-    EXPECT_EQ(seen.main.Text1, "test");
+    EXPECT_EQ(seen.main.projectName, "test");
 }
 
 TEST(BatchDriver, InfoShowsTheBanner) {

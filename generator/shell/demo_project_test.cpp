@@ -43,20 +43,20 @@ constexpr int kHeight = 300;
 GeneratorState demoProject() {
     GeneratorState s;
     ProjectSettings& p = s.settings;
-    p.main.Text1 = "demo";
-    p.main.Text2 = ".";       // the project folder itself, wherever it was copied to
-    p.main.Text5 = "scenery"; // TO FS copies into the folder "scenery" beside it
-    p.main.Text26 = "demo";
-    p.main.Text3 = std::to_string(kWidth);
-    p.main.Text4 = std::to_string(kHeight);
-    p.main.Text19 = "51.5";
-    p.main.Text20 = "-1.0";
-    p.main.Text21 = "0.5";
-    p.main.Text22 = "0.3";
-    p.mainWindow.Check1 = true; // COMPILE
-    p.mainWindow.Check2 = true; // TO FS
-    p.lod8.Check11 = true;      // PROCESS ALL
-    p.tools.Text14 = "100000";
+    p.main.projectName = "demo";
+    p.main.workingFolder = ".";        // the project folder itself, wherever it was copied to
+    p.main.sceneryBglPath = "scenery"; // TO FS copies into the folder "scenery" beside it
+    p.main.outputFile = "demo";
+    p.main.imageWidth = std::to_string(kWidth);
+    p.main.imageHeight = std::to_string(kHeight);
+    p.main.centreLatitude = "51.5";
+    p.main.centreLongitude = "-1.0";
+    p.main.sizeX = "0.5";
+    p.main.sizeY = "0.3";
+    p.mainWindow.compile = true; // COMPILE
+    p.mainWindow.toFs = true;    // TO FS
+    p.lod8.processAll = true;    // PROCESS ALL
+    p.tools.memory = "100000";
     const std::pair<int, LineTypeBoxes> types[] = {
         {Coast, {"1044", "water", "both", "30", "0", "3", "8", "2", "0", "sea coast"}},
         {Lake, {"1062", "water", "both", "25", "0", "3", "8", "2", "0", "lake shore"}},

@@ -1,9 +1,10 @@
 #include "generator/shell/load_settings.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
+#include "generator/model/whole_file.h"
 #include "generator/shell/list_file.h"
 #include "generator/shell/settings_paths.h"
-#include "generator/model/whole_file.h"
 
 #include <new>
 
@@ -22,10 +23,10 @@ std::string readOrEmpty(const std::string& windowsName) {
 // points, so an unchanged setting leaves them alone. Returns false when the machine cannot give
 // the store that many entries; the store then keeps its previous size, emptied.
 bool applyMemory(ProjectSettings& settings, MapPointStore& store, bool announce, Reporter& reporter) {
-    int memory = static_cast<int>(R(parseDecimal(settings.tools.Text14).value_or(kMemoryFloor)));
+    int memory = static_cast<int>(R(parseDecimal(settings.tools.memory).value_or(kMemoryFloor)));
     if (memory < kMemoryFloor) {
         memory = kMemoryFloor;
-        settings.tools.Text14 = formatNumberTrimmed(memory);
+        settings.tools.memory = formatNumberTrimmed(memory);
     }
     if (announce)
         reporter.status("  Memory: " + formatNumber(memory));
@@ -68,14 +69,14 @@ FileOutcome loadList(LoadTarget target, const std::string& projectName, Settings
 
 LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& reporter) {
     LoadResult result;
-    const std::string projectName = trimmedProjectName(target.settings.main.Text1);
+    const std::string projectName = trimmedProjectName(target.settings.main.projectName);
     reporter.clearDiagnostics();
     const ProjectSettings before = target.settings;
 
     std::string bytes = readOrEmpty(settingsFileName(projectName, source));
     if (bytes.size() < kMissingFileBytes) {
         reporter.status(kIniNotFound);
-        target.settings.tools.Text14 = formatNumberTrimmed(kMemoryWhenMissing);
+        target.settings.tools.memory = formatNumberTrimmed(kMemoryWhenMissing);
         target.settings.view.zoom = 1;
         result.settings = FileOutcome::Missing;
     } else {
@@ -95,7 +96,7 @@ LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& repo
         result.settings = FileOutcome::Unreadable;
         return result;
     }
-    applyColourBarRule(target.settings.tools.VScroll);
+    applyColourBarRule(target.settings.tools.colourBars);
 
     result.list = loadList(target, projectName, source, reporter);
     return result;

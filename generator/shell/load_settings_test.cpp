@@ -37,11 +37,11 @@ protected:
 
 ProjectSettings lakes() {
     ProjectSettings s;
-    s.main.Text1 = "lakes";
-    s.main.Text2 = "d:\\lakes work";
-    s.main.Text19 = "51.5";
-    s.main.Check11 = s.main.Check1 = s.main.Check5 = false;
-    s.tools.Text14 = "250000";
+    s.main.projectName = "lakes";
+    s.main.workingFolder = "d:\\lakes work";
+    s.main.centreLatitude = "51.5";
+    s.main.autoCull = s.main.autoFill = s.main.islands = false;
+    s.tools.memory = "250000";
     s.view.zoom = 8;
     return s;
 }
@@ -51,8 +51,8 @@ TEST_F(LoadSettingsTest, MissingFileKeepsThePanels) {
         GeneratorState fresh;
         state = fresh;
         state.store.reallocate(50000);
-        state.settings.main.Text19 = "12.5";
-        state.settings.main.Check11 = false;
+        state.settings.main.centreLatitude = "12.5";
+        state.settings.main.autoCull = false;
         state.settings.view.zoom = 3;
         if (content)
             folder.write("settings/test.ini", content);
@@ -61,9 +61,9 @@ TEST_F(LoadSettingsTest, MissingFileKeepsThePanels) {
         EXPECT_EQ(result.settings, FileOutcome::Missing);
         EXPECT_EQ(result.list, FileOutcome::Missing);
         EXPECT_EQ(reporter.statuses, (std::vector<std::string>{kIniNotFound, kDatNotFound}));
-        EXPECT_EQ(state.settings.main.Text19, "12.5");
-        EXPECT_FALSE(state.settings.main.Check11);
-        EXPECT_EQ(state.settings.tools.Text14, "100000");
+        EXPECT_EQ(state.settings.main.centreLatitude, "12.5");
+        EXPECT_FALSE(state.settings.main.autoCull);
+        EXPECT_EQ(state.settings.tools.memory, "100000");
         EXPECT_EQ(state.settings.view.zoom, 1);
         EXPECT_EQ(state.store.capacity(), 100000);
     }
@@ -71,7 +71,7 @@ TEST_F(LoadSettingsTest, MissingFileKeepsThePanels) {
 
 TEST_F(LoadSettingsTest, LoadsAProjectAndItsLists) {
     writeProject("lakes", lakes());
-    state.settings.main.Text1 = " lakes ";
+    state.settings.main.projectName = " lakes ";
     state.lists.parameterList = {"replaced"};
     reporter.diagnostics = {"cleared first"};
     LoadResult result = load(SettingsSource::Project);
@@ -81,10 +81,10 @@ TEST_F(LoadSettingsTest, LoadsAProjectAndItsLists) {
               (std::vector<std::string>{
                   " Index  1---> 1062,  water, both,  100,        0,  3,    100,    2,        10,    lake",
                   " Index  2---> 1158,   land,  vtp,    35,        0,  3,      8,    1,         0,    road", ""}));
-    EXPECT_EQ(state.settings.main.Text1, "lakes");
-    EXPECT_EQ(state.settings.main.Text19, "51.5");
-    EXPECT_EQ(state.settings.main.Text2, "c:\\varnock"); // a project's file keeps the local folder
-    EXPECT_TRUE(state.settings.main.Check11 && state.settings.main.Check1 && state.settings.main.Check5);
+    EXPECT_EQ(state.settings.main.projectName, "lakes");
+    EXPECT_EQ(state.settings.main.centreLatitude, "51.5");
+    EXPECT_EQ(state.settings.main.workingFolder, "c:\\varnock"); // a project's file keeps the local folder
+    EXPECT_TRUE(state.settings.main.autoCull && state.settings.main.autoFill && state.settings.main.islands);
     EXPECT_EQ(state.settings.view.zoom, 8);
     EXPECT_EQ(state.store.capacity(), 250000);
     EXPECT_EQ(state.lists.parameterList.size(), 2u);
@@ -95,20 +95,20 @@ TEST_F(LoadSettingsTest, LoadsAProjectAndItsLists) {
 
 TEST_F(LoadSettingsTest, DefaultLoadReadsVarnockAndTheLocalFolders) {
     writeProject("Varnock", lakes());
-    state.settings.main.Text1 = "something else";
+    state.settings.main.projectName = "something else";
     EXPECT_TRUE(load(SettingsSource::Default).complete());
-    EXPECT_EQ(state.settings.main.Text1, "lakes");
-    EXPECT_EQ(state.settings.main.Text2, "d:\\lakes work");
+    EXPECT_EQ(state.settings.main.projectName, "lakes");
+    EXPECT_EQ(state.settings.main.workingFolder, "d:\\lakes work");
 }
 
 TEST_F(LoadSettingsTest, SubFolderProjectReadsFromASubFolderOfSettings) {
     ProjectSettings s = lakes();
-    s.main.Text1 = "north\\lakes";
-    s.main.Text19 = "60";
+    s.main.projectName = "north\\lakes";
+    s.main.centreLatitude = "60";
     writeProject("north/lakes", s);
-    state.settings.main.Text1 = "north\\lakes";
+    state.settings.main.projectName = "north\\lakes";
     EXPECT_TRUE(load(SettingsSource::Project).complete());
-    EXPECT_EQ(state.settings.main.Text19, "60");
+    EXPECT_EQ(state.settings.main.centreLatitude, "60");
 }
 
 TEST_F(LoadSettingsTest, MemoryRules) {
@@ -129,15 +129,15 @@ TEST_F(LoadSettingsTest, MemoryRules) {
     };
     for (const Case& c : cases) {
         ProjectSettings s = lakes();
-        s.tools.Text14 = c.memory;
+        s.tools.memory = c.memory;
         writeProject("lakes", s);
         state = GeneratorState();
-        state.settings.main.Text1 = "lakes";
+        state.settings.main.projectName = "lakes";
         state.store.reallocate(c.startCapacity);
         state.store.longitude[5] = 12.5;
         reporter = RecordingReporter();
         load(SettingsSource::Project);
-        EXPECT_EQ(state.settings.tools.Text14, c.box) << c.memory;
+        EXPECT_EQ(state.settings.tools.memory, c.box) << c.memory;
         EXPECT_EQ(reporter.statuses.at(0), c.status) << c.memory;
         EXPECT_EQ(state.store.capacity(), c.capacity) << c.memory;
         EXPECT_EQ(state.store.longitude[5] == 12.5, c.keepsPoints) << c.memory;
@@ -153,7 +153,7 @@ TEST_F(LoadSettingsTest, ValueThatCannotBeAppliedLeavesEverythingAsItWas) {
         damaged += lines[n] + "\r\n";
     folder.write("settings/lakes.ini", damaged + "Z");
     writeProject("other", lakes());
-    state.settings.main.Text1 = "lakes";
+    state.settings.main.projectName = "lakes";
     state.lineTypes.records[9] = "kept";
     const GeneratorState before = state;
     LoadResult result = load(SettingsSource::Project);
@@ -169,7 +169,7 @@ TEST_F(LoadSettingsTest, DamagedListFileKeepsTheTable) {
     writeProject("lakes", lakes());
     std::string dat = folder.read("settings/lakes.dat");
     folder.write("settings/lakes.dat", dat.substr(0, dat.size() - 1));
-    state.settings.main.Text1 = "lakes";
+    state.settings.main.projectName = "lakes";
     state.lineTypes.records[9] = "kept";
     state.lists.parameterList = {"kept too"};
     LoadResult result = load(SettingsSource::Project);
@@ -184,18 +184,18 @@ TEST_F(LoadSettingsTest, DamagedListFileKeepsTheTable) {
 TEST_F(LoadSettingsTest, ShortListFileCountsAsMissing) {
     writeProject("lakes", lakes());
     folder.write("settings/lakes.dat", std::string(9, '\0'));
-    state.settings.main.Text1 = "lakes";
+    state.settings.main.projectName = "lakes";
     EXPECT_EQ(load(SettingsSource::Project).list, FileOutcome::Missing);
     EXPECT_EQ(reporter.lastStatus(), kDatNotFound);
 }
 
 TEST_F(LoadSettingsTest, ColourBarsOutOfRangeTakeTheBuiltInColours) {
     ProjectSettings s = lakes();
-    s.tools.VScroll = {1, 2, 3, 4, 9};
+    s.tools.colourBars = {1, 2, 3, 4, 9};
     writeProject("lakes", s);
-    state.settings.main.Text1 = "lakes";
+    state.settings.main.projectName = "lakes";
     load(SettingsSource::Project);
-    EXPECT_EQ(state.settings.tools.VScroll, kDefaultColourBars);
+    EXPECT_EQ(state.settings.tools.colourBars, kDefaultColourBars);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace varnock {
 
 // The LOD8 Squares panel as both writers read it: PROCESS ALL and the twenty boxes' checks.
 inline Lod8Selection lod8Selection(const Lod8SquaresPanel& panel) {
-    return {panel.Check11, panel.squares};
+    return {panel.processAll, panel.squares};
 }
 
 } // namespace varnock

@@ -9,7 +9,8 @@
 namespace varnock {
 
 std::string lwmSourceName(const ProjectSettings& settings) {
-    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false},
+    return installPlan({settings.main.workingFolder, settings.main.outputFile, settings.main.sceneryBglPath,
+                        false, false},
                        SourceKind::Lwm)
         .source;
 }
@@ -17,12 +18,12 @@ std::string lwmSourceName(const ProjectSettings& settings) {
 bool writeLwmCommand(GeneratorState& state, Reporter& reporter, const LwmCommandHooks& hooks) {
     const double started = state.clock->secondsSinceMidnight();
     const ProjectSettings& settings = state.settings;
-    const auto& bars = settings.tools.VScroll;
+    const auto& bars = settings.tools.colourBars;
     const LwmWriterInput input{state.store,
                                state.lineTypes,
                                state.workspace.current,
                                selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
-                               settings.mainWindow.Text39,
+                               settings.mainWindow.trim,
                                {bars[0], bars[1], bars[2]}};
     const LwmSource source = buildLwmSource(input, reporter);
     if (hooks.drawDot)

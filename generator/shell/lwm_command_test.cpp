@@ -17,11 +17,11 @@ namespace {
 // written, times 100 and 101.5 seconds for the writer.
 struct Project {
     Project() {
-        state.settings.main.Text1 = "p";
-        state.settings.main.Text2 = folder.path().string();
-        state.settings.main.Text26 = " lakes ";
-        state.settings.tools.Text14 = "20000";
-        state.settings.lod8.Check11 = true;
+        state.settings.main.projectName = "p";
+        state.settings.main.workingFolder = folder.path().string();
+        state.settings.main.outputFile = " lakes ";
+        state.settings.tools.memory = "20000";
+        state.settings.lod8.processAll = true;
         state.lineTypes.records[10] = "1050, water, lwm, 35, 7, 3, 3, 0, 0, lake";
         state.clock = std::make_shared<ScriptedClock>(std::initializer_list<double>{100.0, 101.5});
     }
@@ -29,10 +29,10 @@ struct Project {
     void readIn(const std::vector<std::string>& rows) {
         folder.write("bitmaps/p.bmp", test::encodeBmp(test::drawBitmap(rows)));
         // Longitude 0, a LOD8 column border, runs through the middle of the bitmap.
-        state.settings.main.Text19 = "44.9945";
-        state.settings.main.Text20 = "0";
-        state.settings.main.Text21 = "0.02";
-        state.settings.main.Text22 = "0.008";
+        state.settings.main.centreLatitude = "44.9945";
+        state.settings.main.centreLongitude = "0";
+        state.settings.main.sizeX = "0.02";
+        state.settings.main.sizeY = "0.008";
         RecordingReporter r;
         ScriptedClock clock{0, 0};
         ASSERT_TRUE(readData(state, state.workspace, r, clock, *state.random).succeeded()) << r.lastStatus();
@@ -143,7 +143,7 @@ TEST(LwmCommand, WarnsOfTooManyPointsAndOfACullError) {
 TEST(LwmCommand, WritesTheCheckedBoxesWithoutProcessAll) {
     Project p;
     p.readIn(kLakeAcrossCells);
-    p.state.settings.lod8.Check11 = false;
+    p.state.settings.lod8.processAll = false;
     p.state.settings.lod8.squares = {};
     p.state.settings.lod8.squares[1] = true; // the second cell only
     ASSERT_TRUE(writeLwmCommand(p.state, p.reporter));

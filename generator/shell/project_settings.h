@@ -5,167 +5,167 @@
 #include <string>
 
 #include "generator/display/view_settings.h"
+#include "generator/model/bitmap_frame.h"
 
 namespace varnock {
 
-// Every value the settings file carries, panel by panel. Members are named after the controls
-// they stand for, so the code of each panel can be read beside the panel itself. Text boxes keep
-// their text exactly as typed (a file read and written again gives the same bytes); check boxes
-// are bools. The initialisers are the panels' own defaults, in effect until a settings file is
-// read.
+// Every value the settings file carries, panel by panel, named for what it holds. Which control
+// shows a value, its caption and its line in the settings file are given once, in the panel's
+// table (settings_table.h). Text boxes keep their text exactly as typed (a file read and written
+// again gives the same bytes); check boxes are bools. The initialisers are the panels' own
+// defaults, in effect until a settings file is read.
 
-// The Main panel (`Form2`).
+// The Main panel.
 struct MainPanel {
-    std::string Text1 = "test";                              // PROJECT NAME
-    std::string Text2 = "c:\\varnock";                       // WORKING DIRECTORY
-    std::string Text26 = "test.asm";                         // OUTPUT FILE (base name)
-    std::string Text5 = "c:\\fs2004\\addon scenery\\scenery"; // SCENERY BGL PATH
-    std::string Text12 = "c:\\fs2004";                       // FLIGHT SIMULATOR PATH
-    std::string Text3 = "1600";                              // IMAGE SIZE, width
-    std::string Text4 = "1200";                              // IMAGE SIZE, height
-    std::string Text19 = "10";                               // CENTRE POSITION, N
-    std::string Text20 = "40";                               // CENTRE POSITION, E
-    std::string Text21 = "1.1743";                           // SIZE (DEGREES), X
-    std::string Text22 = "0.8865";                           // SIZE (DEGREES), Y
-    std::string Text7 = "0";                                 // READ-IN BOX, left X
-    std::string Text8 = "99999";                             // READ-IN BOX, right X
-    std::string Text9 = "0";                                 // READ-IN BOX, top Y
-    std::string Text10 = "99999";                            // READ-IN BOX, bottom Y
-    std::string Text11 = "6";                                // SEARCH RADIUS, LWM
-    std::string Text13 = "6";                                // SEARCH RADIUS, VTP
-    bool Check8 = false;                                     // REDUCE, LWM
-    std::string Text6 = "1";                                 // REDUCE, LWM factor
-    bool Check9 = false;                                     // REDUCE, VTP
-    std::string Text15 = "1";                                // REDUCE, VTP factor
-    bool Check5 = false;                                     // ISLANDS
-    bool Check2 = false;                                     // LWM ONLY
-    bool Check7 = false;                                     // AUTO FIX PIXELS
-    bool Check1 = false;                                     // AUTO FILL
-    bool Check11 = true;                                     // AUTO CULL
-    bool Check6 = false;                                     // BMP ELEV
-    bool Check3 = false;                                     // SMALL (QUICK DRAW)
-    bool Check4 = false;                                     // REDUCED (QUICK DRAW)
-    bool Option3 = true; // "FS2002" selected; false means `Option5`, "CFS2"
+    std::string projectName = "test";
+    std::string workingFolder = "c:\\varnock";
+    std::string outputFile = "test.asm"; // base name of the two source files
+    std::string sceneryBglPath = "c:\\fs2004\\addon scenery\\scenery";
+    std::string flightSimulatorPath = "c:\\fs2004";
+    std::string imageWidth = "1600";
+    std::string imageHeight = "1200";
+    std::string centreLatitude = "10";
+    std::string centreLongitude = "40";
+    std::string sizeX = "1.1743"; // degrees of longitude
+    std::string sizeY = "0.8865"; // degrees of latitude
+    std::string readInLeft = "0";
+    std::string readInRight = "99999";
+    std::string readInTop = "0";
+    std::string readInBottom = "99999";
+    std::string searchRadiusLwm = "6";
+    std::string searchRadiusVtp = "6";
+    bool reduceLwm = false;
+    std::string reduceLwmFactor = "1";
+    bool reduceVtp = false;
+    std::string reduceVtpFactor = "1";
+    bool islands = false;
+    bool lwmOnly = false;
+    bool autoFixPixels = false;
+    bool autoFill = false;
+    bool autoCull = true;
+    bool bmpElev = false;
+    bool quickDrawSmall = false;
+    bool quickDrawReduced = false;
+    bool fs2002 = true; // the simulator variant: FS2002, else CFS2
 
     bool operator==(const MainPanel&) const = default;
 };
 
-// The main window (`analyse`): the controls beside the processing chain.
+// The main window: the controls beside the processing chain.
 struct MainWindowControls {
-    std::string Text39 = "3"; // "trim"
-    bool Check1 = false;      // COMPILE
-    bool Check2 = false;      // TO FS
-    bool Check3 = false;      // FULL SCREEN (viewer)
+    std::string trim = "3";
+    bool compile = false;
+    bool toFs = false;
+    bool fullScreen = false; // open the viewer maximised
 
     bool operator==(const MainWindowControls&) const = default;
 };
 
-// The LOD8 Squares panel (`Form4`).
+// The LOD8 Squares panel.
 struct Lod8SquaresPanel {
-    // The twenty boxes' check states: squares[i] is box i + 1 (`Check1` to `Check10`, then
-    // `Check12` to `Check21`). The settings file keeps only the first ten; boxes 1 to 5 start
-    // checked.
+    // The twenty boxes' check states: squares[i] is box i + 1. The settings file keeps only the
+    // first ten; boxes 1 to 5 start checked.
     std::array<bool, 20> squares{true, true, true, true, true};
-    bool Check11 = false;           // PROCESS ALL
+    bool processAll = false;
 
     bool operator==(const Lod8SquaresPanel&) const = default;
 };
 
 // The Editor panel.
 struct EditorPanel {
-    std::string Text19;         // editor bitmap file name
-    std::string Text20;         // bitmap X
-    std::string Text21;         // bitmap Y
-    std::string Text2;          // INPUT BITMAP
-    bool Check1 = false;        // AUTO JUMP (jump to next error)
-    bool Check5 = false;        // LWM-only display
-    std::string Text3;          // selected tool (mode box)
-    std::string Text1 = "0.2";  // DELAY
-    std::string Text4 = "land"; // PIXEL 0, 0
-    std::string Text6 = "0";    // bridge type range, lower
-    std::string Text7 = "9";    // bridge type range, upper
-    bool Check8 = false;        // reduce bitmap drawing
-    std::string Text8 = "red";  // NO VTP colour
-    std::string Text9;          // timing value
-    std::string Text10;         // timing value
+    std::string outputBitmap; // the editor bitmap's file name
+    std::string bitmapX;
+    std::string bitmapY;
+    std::string inputBitmap;
+    bool autoJump = false; // jump to the next error
+    bool lwmOnly = false;  // show LWM lines only
+    std::string tool;      // the selected tool (mode box)
+    std::string delay = "0.2";
+    std::string topLeftPixel = "land"; // PIXEL 0, 0: land or water
+    std::string bridgeTypeFrom = "0";
+    std::string bridgeTypeTo = "9";
+    bool quickDraw = false; // reduce bitmap drawing
+    std::string noVtpColour = "red";
+    std::string timing1;
+    std::string timing2;
 
     bool operator==(const EditorPanel&) const = default;
 };
 
 // The Tools panel.
 struct ToolsPanel {
-    std::string Text22;              // O/P BITMAP SIZE, vertical
-    std::string Text28;              // O/P BITMAP SIZE, horizontal
-    std::string Text14 = "1000000";  // MEMORY: entries of the map point store
-    // `VScroll1` to `VScroll5`: the colour scroll bars (R, G, B and the two GRID greys).
-    std::array<int, 5> VScroll{25078, 27753, 23406, 16719, 0};
-    std::string Text2;               // SIZE (DEGREES), Y
-    std::string Text19;              // CENTRE POSITION, lat
-    std::string Text20;              // CENTRE POSITION, lon
-    std::string Text21;              // SIZE (DEGREES), X
-    std::string Text27 = "5688.dat"; // import file
-    // `Text3` to `Text8`: parameters P1 to P6.
-    std::array<std::string, 6> firstParameters{"1", "1", "1", "1", "1", "1"};
-    // `Text30` to `Text35`: parameters P7 to P12.
-    std::array<std::string, 6> secondParameters{"1", "1", "1", "1", "1", "1"};
-    bool Check1 = false; // LOAD ALL (load all polygon types)
-    bool Check2 = false; // fit position to data
+    std::string outputBitmapHeight;
+    std::string outputBitmapWidth;
+    std::string memory = "1000000"; // entries of the map point store
+    // The colour scroll bars: background R, G, B and the two grid greys.
+    std::array<int, 5> colourBars{25078, 27753, 23406, 16719, 0};
+    std::string sizeY;
+    std::string centreLatitude;
+    std::string centreLongitude;
+    std::string sizeX;
+    std::string dataFile = "5688.dat";                                         // import file
+    std::array<std::string, 6> firstParameters{"1", "1", "1", "1", "1", "1"};  // P1 to P6
+    std::array<std::string, 6> secondParameters{"1", "1", "1", "1", "1", "1"}; // P7 to P12
+    bool loadAll = false;                                                      // load all polygon types
+    bool fitPositionToData = false;
 
     bool operator==(const ToolsPanel&) const = default;
 };
 
-// The Objects panel (`Form5`).
+// The Objects panel.
 struct ObjectsPanel {
-    std::string Text1 = "TREES_1\\TRST20_3.API";           // object
-    std::string Text2 = "100";                             // objects per mile
-    std::string Text3 = "3";                               // group
-    std::string Text4 = "10,25";                           // distance from road
-    std::string Text5 = "both";                            // side
-    std::string Text6 = "100,220";                         // size
-    std::string Text7 = "2,3 3,8 20,60 23,66 10,38 17,20"; // parameters
-    std::string Text8 = "small house";                     // description
-    std::string Text9 = "c:\\airport";                     // airport program folder
-    bool Check1 = false;                                   // CULL
-    bool Check2 = false;                                   // DENSITY BMP
-    bool Check3 = false;                                   // DYNAMIC OBJECTS
-    bool Check4 = false;                                   // STATIC OBJECTS
-    std::string Text12;                                    // culling AMOUNT
-    std::string Text13;                                    // culling bitmap size
-    std::string Text14;                                    // path point DENSITY
-    std::string Text15;                                    // FILE SPLIT
-    std::string Text16;                                    // minimum road LENGTH
-    std::uint8_t labelMode = 0;                            // 0 static captions, 1 dynamic
+    std::string object = "TREES_1\\TRST20_3.API";
+    std::string perMile = "100";
+    std::string group = "3";
+    std::string distanceFromRoad = "10,25";
+    std::string side = "both";
+    std::string size = "100,220";
+    std::string parameters = "2,3 3,8 20,60 23,66 10,38 17,20";
+    std::string description = "small house";
+    std::string airportPath = "c:\\airport"; // the outside airport program's folder
+    bool cull = false;
+    bool densityBitmap = false;
+    bool dynamicObjects = false;
+    bool staticObjects = false;
+    std::string cullAmount;
+    std::string cullBitmapSize;
+    std::string density; // path point density
+    std::string fileSplit;
+    std::string minimumRoadLength;
+    std::uint8_t labelMode = 0; // 0 static captions, 1 dynamic
 
     bool operator==(const ObjectsPanel&) const = default;
 };
 
 // The TERRAIN panel.
 struct TerrainPanel {
-    std::string Text1;                         // PROJECT NAME (project sub-folder)
-    std::string Text2;                         // scenery path
-    std::string Text3 = "c:\\Varnock\\terrain"; // WORKING DIRECTORY
-    std::string Text4;                         // SCENERY BGL PATH
-    std::string Text6 = "10";                  // LOD
-    std::array<std::string, 9> boxes;          // `Text10` to `Text18`: boxes[i] is Text(10 + i)
-    bool Check1 = false;
-    bool Check2 = false;
-    bool Check3 = false;
+    std::string projectName; // the project's sub-folder
+    std::string sceneryPath;
+    std::string workingFolder = "c:\\Varnock\\terrain";
+    std::string sceneryBglPath;
+    std::string lod = "10";
+    // Nine boxes kept for the terrain chain; boxes[4] and boxes[5] are the LATITUDE and
+    // LONGITUDE of the panel's RUN FS.
+    std::array<std::string, 9> boxes;
+    bool copyToFs = false;
+    bool tmOnly = false;
+    bool lcOnly = false;
 
     bool operator==(const TerrainPanel&) const = default;
 };
 
-// The elevation-bitmap panel (`SetBounds`).
+// The elevation-bitmap panel.
 struct ElevationBitmapPanel {
-    std::string Text1 = "10";     // CENTRE POSITION N
-    std::string Text2 = "40";     // CENTRE POSITION E
-    std::string Text3 = "1.1743"; // SIZE (DEGREES) X
-    std::string Text4 = "0.8865"; // SIZE (DEGREES) Y
-    std::string Text5 = "5100";   // SCALE: elevation at grey value 255
+    std::string centreLatitude = "10";
+    std::string centreLongitude = "40";
+    std::string sizeX = "1.1743";
+    std::string sizeY = "0.8865";
+    std::string scale = "5100"; // elevation at grey value 255
 
     bool operator==(const ElevationBitmapPanel&) const = default;
 };
 
-// The view values of the map display that travel with the project.
+// Every panel's values, and the view values of the map display that travel with the project.
 struct ProjectSettings {
     MainPanel main;
     MainWindowControls mainWindow;
@@ -179,6 +179,13 @@ struct ProjectSettings {
 
     bool operator==(const ProjectSettings&) const = default;
 };
+
+// The Main panel's CENTRE POSITION and SIZE (DEGREES) as numbers, a box that holds no number
+// counting as 0; width and height are left 0.
+BitmapFrame positionFrame(const MainPanel& m);
+
+// The same with the IMAGE SIZE boxes, truncated toward zero.
+BitmapFrame bitmapFrame(const MainPanel& m);
 
 // The colour scroll bars when the stored ones are unusable.
 inline constexpr std::array<int, 5> kDefaultColourBars{25078, 27753, 23406, 16719, 0};

@@ -36,12 +36,12 @@ class ReadInBatch : public ::testing::Test {
 protected:
     void SetUp() override {
         GeneratorState s;
-        s.settings.main.Text1 = "lake";
-        s.settings.main.Text19 = "51.5";
-        s.settings.main.Text20 = "-1.0";
-        s.settings.main.Text21 = "0.08";
-        s.settings.main.Text22 = "0.06";
-        s.settings.tools.Text14 = "20000";
+        s.settings.main.projectName = "lake";
+        s.settings.main.centreLatitude = "51.5";
+        s.settings.main.centreLongitude = "-1.0";
+        s.settings.main.sizeX = "0.08";
+        s.settings.main.sizeY = "0.06";
+        s.settings.tools.memory = "20000";
         s.lineTypes.records[10] = "1050, water, lwm, 35, 7, 3, 3, 0, 0, lake";
         s.lineTypes.records[20] = "1158, land, vtp, 35, 0, 3, 8, 0, 0, road";
         RecordingReporter saved;

@@ -9,25 +9,25 @@ namespace {
 
 TEST(ReadInCommand, TakesTheParametersFromThePanels) {
     ProjectSettings s;
-    s.main.Text1 = " lakes ";
-    s.main.Text2 = "/tmp/work";
-    s.main.Check8 = true;
-    s.main.Text6 = "3";
-    s.main.Check9 = false;
-    s.main.Text15 = "4";
-    s.main.Text11 = "2.5"; // rounded half to even
-    s.main.Text13 = "7";
-    s.main.Text7 = "5";
-    s.main.Text8 = "99999"; // beyond 16 bits: held at 32767 before the bitmap clamps it
-    s.main.Check5 = true;
-    s.main.Check6 = true;
-    s.main.Check1 = true;
-    s.main.Check11 = false;
-    s.tools.Text14 = "250000";
-    s.elevation.Text5 = "510";
-    s.editor.Text8 = "blue";
-    s.objects.Check1 = true;
-    s.terrain.Text1 = "hills";
+    s.main.projectName = " lakes ";
+    s.main.workingFolder = "/tmp/work";
+    s.main.reduceLwm = true;
+    s.main.reduceLwmFactor = "3";
+    s.main.reduceVtp = false;
+    s.main.reduceVtpFactor = "4";
+    s.main.searchRadiusLwm = "2.5"; // rounded half to even
+    s.main.searchRadiusVtp = "7";
+    s.main.readInLeft = "5";
+    s.main.readInRight = "99999"; // beyond 16 bits: held at 32767 before the bitmap clamps it
+    s.main.islands = true;
+    s.main.bmpElev = true;
+    s.main.autoFill = true;
+    s.main.autoCull = false;
+    s.tools.memory = "250000";
+    s.elevation.scale = "510";
+    s.editor.noVtpColour = "blue";
+    s.objects.cull = true;
+    s.terrain.projectName = "hills";
     const ReadInParameters p = readInParameters(s);
     EXPECT_EQ(p.trace.lwmReduction, 3);
     EXPECT_EQ(p.trace.vtpReduction, 0);
@@ -55,9 +55,9 @@ TEST(ReadInCommand, ReadsTheProjectBitmapAndFillsTheImageSizeBoxes) {
     folder.write("bitmaps/p.bmp", test::encodeBmp(test::drawBitmap({".......", ".LLL...", ".L.L...", ".LLL...",
                                                                     "......."})));
     GeneratorState state;
-    state.settings.main.Text1 = "p";
-    state.settings.main.Text2 = folder.path().string();
-    state.settings.tools.Text14 = "20000";
+    state.settings.main.projectName = "p";
+    state.settings.main.workingFolder = folder.path().string();
+    state.settings.tools.memory = "20000";
     state.lineTypes.records[10] = "1050, water, lwm, 35, 7, 3, 3, 0, 0, lake";
     ReadInWorkspace workspace;
     RecordingReporter reporter;
@@ -65,16 +65,16 @@ TEST(ReadInCommand, ReadsTheProjectBitmapAndFillsTheImageSizeBoxes) {
     SeededRandomSource random;
     const ReadInResult r = readData(state, workspace, reporter, clock, random);
     ASSERT_TRUE(r.succeeded()) << reporter.lastStatus();
-    EXPECT_EQ(state.settings.main.Text3, "7");
-    EXPECT_EQ(state.settings.main.Text4, "5");
+    EXPECT_EQ(state.settings.main.imageWidth, "7");
+    EXPECT_EQ(state.settings.main.imageHeight, "5");
     EXPECT_EQ(reporter.lastStatus(), " ********* Bitmap size error ********** - suggest resizing to  8,  6");
     EXPECT_EQ(r.polygons, 1);
     EXPECT_EQ(state.store.capacity(), 20000);
 
-    state.settings.main.Text1 = "missing";
+    state.settings.main.projectName = "missing";
     EXPECT_EQ(readData(state, workspace, reporter, clock, random).outcome, ReadInOutcome::FileNotFound);
     EXPECT_EQ(reporter.lastStatus(), "File not found!");
-    EXPECT_EQ(state.settings.main.Text3, "7");
+    EXPECT_EQ(state.settings.main.imageWidth, "7");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ std::string couldNotWriteMessage(const std::string& fileName) {
 
 bool saveSettings(const ProjectSettings& settings, const LineTypeTable& lineTypes, ProjectLists& lists,
                   SettingsSource source, Reporter& reporter) {
-    const std::string projectName = trimmedProjectName(settings.main.Text1);
+    const std::string projectName = trimmedProjectName(settings.main.projectName);
 
     const std::string iniName = settingsFileName(projectName, source);
     if (!writeWholeFile(openablePath(iniName), settingsFileText(settings))) {

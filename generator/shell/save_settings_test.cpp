@@ -25,11 +25,11 @@ protected:
 
 GeneratorState project() {
     GeneratorState s;
-    s.settings.main.Text1 = "lakes";
-    s.settings.main.Text26 = "lakes";
-    s.settings.main.Text19 = "51.5";
-    s.settings.mainWindow.Check1 = true;
-    s.settings.tools.Text14 = "120000";
+    s.settings.main.projectName = "lakes";
+    s.settings.main.outputFile = "lakes";
+    s.settings.main.centreLatitude = "51.5";
+    s.settings.mainWindow.compile = true;
+    s.settings.tools.memory = "120000";
     s.settings.objects.labelMode = 1;
     s.settings.view.zoom = 2;
     s.settings.view.savedZoom = 2;
@@ -40,7 +40,7 @@ GeneratorState project() {
     s.lists.objectAssignments[1] = "TREES_1\\TRST20_3.API 100 3z";
     s.lists.parameterColumn[300] = "row 300";
     // As after any load: AUTO CULL, AUTO FILL and ISLANDS are checked.
-    s.settings.main.Check11 = s.settings.main.Check1 = s.settings.main.Check5 = true;
+    s.settings.main.autoCull = s.settings.main.autoFill = s.settings.main.islands = true;
     return s;
 }
 
@@ -68,7 +68,7 @@ TEST_F(SaveSettingsTest, SavedFilesLoadAndSaveAgainByteForByte) {
     const std::string dat = folder.read("settings/lakes.dat");
 
     GeneratorState loaded;
-    loaded.settings.main.Text1 = "lakes";
+    loaded.settings.main.projectName = "lakes";
     ASSERT_TRUE(load(loaded, SettingsSource::Project).complete());
     EXPECT_EQ(loaded.lists, s.lists);
     EXPECT_EQ(loaded.lineTypes.records, s.lineTypes.records);
@@ -80,20 +80,20 @@ TEST_F(SaveSettingsTest, SavedFilesLoadAndSaveAgainByteForByte) {
 TEST_F(SaveSettingsTest, SubFolderProjectWritesIntoItsSubFolder) {
     std::filesystem::create_directories(folder.path() / "settings" / "north");
     GeneratorState s = project();
-    s.settings.main.Text1 = "north\\lakes ";
+    s.settings.main.projectName = "north\\lakes ";
     ASSERT_TRUE(save(s, SettingsSource::Project));
     EXPECT_EQ(folder.read("settings/north/lakes.ini"), settingsFileText(s.settings));
 }
 
 TEST_F(SaveSettingsTest, FailedWriteSaysSoAndKeepsWhatWasThere) {
     GeneratorState s = project();
-    s.settings.main.Text1 = "nowhere\\lakes";
+    s.settings.main.projectName = "nowhere\\lakes";
     EXPECT_FALSE(save(s, SettingsSource::Project));
     EXPECT_EQ(reporter.lastStatus(), " ************ Could not write settings\\nowhere\\lakes.ini ****************");
 
     // The list file's place is taken by a folder: the settings file is written, the list file
     // is not, and nothing of the folder's content is lost.
-    s.settings.main.Text1 = "lakes";
+    s.settings.main.projectName = "lakes";
     folder.write("settings/lakes.dat/keep.txt", "keep");
     folder.write("settings/lakes.ini", "old settings");
     EXPECT_FALSE(save(s, SettingsSource::Project));

@@ -1,65 +1,24 @@
 #include "generator/shell/settings_file.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
+#include "generator/shell/settings_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <type_traits>
 
 namespace varnock {
-
-std::optional<double> parseDecimal(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // Checked by hand first: from_chars alone would also take "inf", "nan" and "1e".
-    std::size_t i = 0;
-    std::size_t digits = 0;
-    auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-    while (isDigit(i)) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (isDigit(i)) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!isDigit(i))
-            return std::nullopt;
-        while (isDigit(i))
-            ++i;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return negative ? -value : value;
-}
 
 namespace {
 
 using Reader = std::function<bool(ProjectSettings&, const std::string&, SettingsSource)>;
-using Writer = std::function<std::string(const ProjectSettings&)>;
+// Writers take the settings by reference only because the tables' field accessors do; they do
+// not change them.
+using Writer = std::function<std::string(ProjectSettings&)>;
 
 struct Slot {
     Writer write;
@@ -83,7 +42,7 @@ std::string numberText(double v) { return formatNumberTrimmed(v); }
 // left out of the file.
 template <class Field>
 Slot text(Field field) {
-    return {[field](const ProjectSettings& s) {
+    return {[field](ProjectSettings& s) {
                 std::string t = field(s);
                 t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
                 return t;
@@ -108,7 +67,7 @@ Slot localFolder(Field field) {
 
 template <class Field>
 Slot check(Field field) {
-    return {[field](const ProjectSettings& s) { return std::string(field(s) ? "1" : "0"); },
+    return {[field](ProjectSettings& s) { return std::string(field(s) ? "1" : "0"); },
             [field](ProjectSettings& s, const std::string& line, SettingsSource) {
                 std::optional<long long> state = roundedIn(line, 0, 1);
                 if (!state)
@@ -131,7 +90,7 @@ Slot alwaysCheckedOnLoad(Field field) {
 
 template <class Field>
 Slot real(Field field) {
-    return {[field](const ProjectSettings& s) { return numberText(field(s)); },
+    return {[field](ProjectSettings& s) { return numberText(field(s)); },
             [field](ProjectSettings& s, const std::string& line, SettingsSource) {
                 std::optional<double> v = parseDecimal(line);
                 if (!v)
@@ -143,7 +102,7 @@ Slot real(Field field) {
 
 template <class Field>
 Slot integer(Field field, double low = INT_MIN, double high = INT_MAX) {
-    return {[field](const ProjectSettings& s) { return numberText(field(s)); },
+    return {[field](ProjectSettings& s) { return numberText(field(s)); },
             [field, low, high](ProjectSettings& s, const std::string& line, SettingsSource) {
                 std::optional<long long> v = roundedIn(line, low, high);
                 if (!v)
@@ -158,19 +117,19 @@ Slot integer(Field field, double low = INT_MIN, double high = INT_MAX) {
 template <class From, class Into>
 Slot savedView(From from, Into into) {
     Slot slot = real(into);
-    slot.write = [from](const ProjectSettings& s) { return numberText(from(s)); };
+    slot.write = [from](ProjectSettings& s) { return numberText(from(s)); };
     return slot;
 }
 
 Slot fixed(std::string content) {
-    return {[content](const ProjectSettings&) { return content; },
+    return {[content](ProjectSettings&) { return content; },
             [](ProjectSettings&, const std::string&, SettingsSource) { return true; }};
 }
 
-Slot simulatorVariant() {
-    return {[](const ProjectSettings& s) { return std::string(s.main.Option3 ? "True" : "False"); },
-            [](ProjectSettings& s, const std::string& line, SettingsSource) {
-                s.main.Option3 = line == "True";
+template <class Field> Slot simulatorVariant(Field field) {
+    return {[field](ProjectSettings& s) { return std::string(field(s) ? "True" : "False"); },
+            [field](ProjectSettings& s, const std::string& line, SettingsSource) {
+                field(s) = line == "True";
                 return true;
             }};
 }
@@ -188,132 +147,71 @@ Slot memory(Field field) {
     return slot;
 }
 
-#define FIELD(member) [](auto& s) -> auto& { return s.member; }
+// A panel's field reached from the whole settings.
+template <class Panel, class T>
+auto inSettings(Panel ProjectSettings::*panel, std::function<T&(Panel&)> get) {
+    return [panel, get = std::move(get)](ProjectSettings& s) -> T& { return get(s.*panel); };
+}
+
+[[noreturn]] void misfit(int line) {
+    throw std::logic_error("settings line " + std::to_string(line) + ": the kind does not fit the field");
+}
+
+template <class Panel, class T>
+Slot slotOf(const Setting<Panel>& setting, Panel ProjectSettings::*panel,
+            const std::function<T&(Panel&)>& get) {
+    auto field = inSettings(panel, get);
+    if constexpr (std::is_same_v<T, std::string>) {
+        switch (setting.kind) {
+        case SlotKind::Text:
+            return text(field);
+        case SlotKind::LocalFolder:
+            return localFolder(field);
+        case SlotKind::Memory:
+            return memory(field);
+        default:
+            break;
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        switch (setting.kind) {
+        case SlotKind::Check:
+            return check(field);
+        case SlotKind::CheckedOnLoad:
+            return alwaysCheckedOnLoad(field);
+        case SlotKind::SimulatorVariant:
+            return simulatorVariant(field);
+        default:
+            break;
+        }
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (setting.kind == SlotKind::Real)
+            return real(field);
+        if (setting.kind == SlotKind::SavedView && setting.writtenFrom)
+            return savedView(inSettings(panel, setting.writtenFrom), field);
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (setting.kind == SlotKind::Integer)
+            return integer(field);
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        if (setting.kind == SlotKind::Byte)
+            return integer(field, 0, 255);
+    }
+    misfit(setting.line);
+}
 
 std::vector<Slot> buildLayout() {
     std::vector<Slot> l(kSettingsLines + 1, fixed(""));
-    l[1] = text(FIELD(main.Text1));
-    l[2] = localFolder(FIELD(main.Text2));
-    l[3] = text(FIELD(main.Text3));
-    l[4] = text(FIELD(main.Text4));
-    l[5] = text(FIELD(main.Text19));
-    l[6] = text(FIELD(main.Text20));
-    l[7] = text(FIELD(main.Text21));
-    l[8] = text(FIELD(main.Text22));
-    l[9] = fixed("NOT USED");
-    l[10] = text(FIELD(main.Text26));
-    for (int i = 0; i < 10; ++i)
-        l[11 + i] = check([i](auto& s) -> auto& { return s.lod8.squares[i]; });
-    l[21] = alwaysCheckedOnLoad(FIELD(main.Check11));
-    l[23] = simulatorVariant();
-    l[24] = real(FIELD(view.zoom));
-    l[25] = real(FIELD(view.centreX));
-    l[26] = real(FIELD(view.centreY));
-    l[27] = text(FIELD(mainWindow.Text39));
-    l[48] = text(FIELD(main.Text5));
-    l[50] = check(FIELD(mainWindow.Check1));
-    l[51] = check(FIELD(mainWindow.Check2));
-    l[53] = text(FIELD(editor.Text19));
-    l[54] = text(FIELD(editor.Text20));
-    l[55] = text(FIELD(editor.Text21));
-    l[56] = text(FIELD(tools.Text22));
-    l[68] = check(FIELD(lod8.Check11));
-    l[74] = alwaysCheckedOnLoad(FIELD(main.Check1));
-    l[75] = text(FIELD(objects.Text1));
-    l[76] = text(FIELD(objects.Text2));
-    l[77] = text(FIELD(objects.Text3));
-    l[78] = text(FIELD(objects.Text4));
-    l[79] = text(FIELD(objects.Text5));
-    l[80] = text(FIELD(objects.Text6));
-    l[81] = text(FIELD(objects.Text7));
-    l[82] = text(FIELD(objects.Text8));
-    l[83] = savedView(FIELD(view.zoom), FIELD(view.savedZoom));
-    l[84] = savedView(FIELD(view.centreX), FIELD(view.savedCentreX));
-    l[85] = savedView(FIELD(view.centreY), FIELD(view.savedCentreY));
-    l[86] = text(FIELD(terrain.Text1));
-    l[88] = text(FIELD(terrain.Text3));
-    l[89] = text(FIELD(terrain.Text4));
-    for (int i = 0; i < 9; ++i)
-        l[90 + i] = text([i](auto& s) -> auto& { return s.terrain.boxes[i]; });
-    l[99] = check(FIELD(terrain.Check1));
-    l[100] = text(FIELD(main.Text7));
-    l[101] = text(FIELD(main.Text8));
-    l[102] = text(FIELD(main.Text9));
-    l[103] = text(FIELD(main.Text10));
-    l[104] = localFolder(FIELD(main.Text12));
-    l[105] = text(FIELD(main.Text11));
-    l[106] = memory(FIELD(tools.Text14));
-    l[107] = check(FIELD(main.Check2));
-    l[108] = check(FIELD(main.Check3));
-    l[109] = check(FIELD(main.Check4));
-    // The colour bars are checked together once all are read (applyColourBarRule).
-    for (int i = 0; i < 5; ++i)
-        l[110 + i] = integer([i](auto& s) -> auto& { return s.tools.VScroll[i]; });
-    l[115] = text(FIELD(main.Text13));
-    l[116] = alwaysCheckedOnLoad(FIELD(main.Check5));
-    l[118] = check(FIELD(main.Check6));
-    l[119] = check(FIELD(main.Check7));
-    l[120] = text(FIELD(editor.Text19));
-    l[121] = check(FIELD(editor.Check1));
-    l[122] = fixed("NOT USED");
-    l[123] = fixed("NOT USED");
-    l[124] = text(FIELD(editor.Text2));
-    l[125] = fixed("NOT USED");
-    l[126] = check(FIELD(editor.Check5));
-    l[127] = fixed("NOT USED");
-    l[128] = check(FIELD(main.Check8));
-    l[129] = check(FIELD(main.Check9));
-    l[130] = text(FIELD(main.Text6));
-    l[131] = text(FIELD(main.Text15));
-    l[132] = text(FIELD(editor.Text3));
-    l[133] = text(FIELD(editor.Text1));
-    l[134] = text(FIELD(editor.Text4));
-    l[135] = text(FIELD(terrain.Text2));
-    l[136] = text(FIELD(editor.Text6));
-    l[137] = text(FIELD(editor.Text7));
-    l[138] = check(FIELD(editor.Check8));
-    l[139] = text(FIELD(editor.Text8));
-    l[140] = text(FIELD(tools.Text2));
-    l[141] = text(FIELD(tools.Text19));
-    l[142] = text(FIELD(tools.Text20));
-    l[143] = text(FIELD(tools.Text21));
-    l[144] = text(FIELD(tools.Text27));
-    l[145] = text(FIELD(tools.Text28));
-    for (int i = 0; i < 6; ++i)
-        l[146 + i] = text([i](auto& s) -> auto& { return s.tools.firstParameters[i]; });
-    l[152] = check(FIELD(tools.Check1));
-    l[153] = check(FIELD(tools.Check2));
-    l[154] = check(FIELD(mainWindow.Check3));
-    l[155] = integer(FIELD(view.bitmapOffsetX));
-    l[156] = integer(FIELD(view.bitmapOffsetY));
-    l[157] = integer(FIELD(view.pixelSize));
-    l[158] = text(FIELD(objects.Text9));
-    for (int i = 0; i < 6; ++i)
-        l[159 + i] = text([i](auto& s) -> auto& { return s.tools.secondParameters[i]; });
-    l[165] = text(FIELD(elevation.Text1));
-    l[166] = text(FIELD(elevation.Text2));
-    l[167] = text(FIELD(elevation.Text3));
-    l[168] = text(FIELD(elevation.Text4));
-    l[169] = text(FIELD(elevation.Text5));
-    l[170] = text(FIELD(editor.Text9));
-    l[171] = text(FIELD(editor.Text10));
-    l[172] = check(FIELD(terrain.Check2));
-    l[173] = check(FIELD(terrain.Check3));
-    l[174] = text(FIELD(terrain.Text6));
-    l[175] = check(FIELD(objects.Check1));
-    l[176] = check(FIELD(objects.Check2));
-    l[177] = text(FIELD(objects.Text12));
-    l[178] = text(FIELD(objects.Text13));
-    l[179] = check(FIELD(objects.Check3));
-    l[180] = check(FIELD(objects.Check4));
-    l[181] = text(FIELD(objects.Text14));
-    l[182] = text(FIELD(objects.Text15));
-    l[183] = text(FIELD(objects.Text16));
-    l[184] = integer(FIELD(objects.labelMode), 0, 255);
+    for (int line : {9, 122, 123, 125, 127})
+        l[line] = fixed("NOT USED");
+    forEachSettingsTable([&l](const auto& table) {
+        for (const auto& setting : table.settings) {
+            if (setting.line == 0)
+                continue;
+            l[setting.line] =
+                std::visit([&](const auto& get) { return slotOf(setting, table.panel, get); }, setting.field);
+        }
+    });
     return l;
 }
-
-#undef FIELD
 
 const std::vector<Slot>& layout() {
     static const std::vector<Slot> slots = buildLayout();
@@ -337,10 +235,11 @@ bool hasSavedShape(std::string_view bytes) {
 } // namespace
 
 std::string settingsFileText(const ProjectSettings& s) {
+    ProjectSettings settings = s;
     std::string out;
     const std::vector<Slot>& slots = layout();
     for (int n = 1; n <= kSettingsLines; ++n) {
-        out += slots[n].write(s);
+        out += slots[n].write(settings);
         out += "\r\n";
     }
     out += "Z";
@@ -386,7 +285,7 @@ std::optional<ProjectSettings> applySettingsLines(const std::vector<std::string>
         if (!slots[n].read(next, line, source))
             return std::nullopt;
     }
-    if (!applyColourBarRule(next.tools.VScroll))
+    if (!applyColourBarRule(next.tools.colourBars))
         return std::nullopt;
     return next;
 }

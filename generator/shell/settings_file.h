@@ -45,8 +45,4 @@ std::optional<ProjectSettings> applySettingsLines(const std::vector<std::string>
 // take the built-in colours. Returns false when a value is still unusable (below 0).
 bool applyColourBarRule(std::array<int, 5>& bars);
 
-// A decimal real as the settings file and the panels hold numbers: optional blanks, an optional
-// sign, digits with an optional decimal point, an optional exponent. Nothing else.
-std::optional<double> parseDecimal(std::string_view text);
-
 } // namespace varnock

@@ -12,42 +12,42 @@ namespace {
 // as in any file this program writes.
 ProjectSettings busySettings() {
     ProjectSettings s;
-    s.main.Text1 = "sub\\lakes";
-    s.main.Text2 = "d:\\work\\scenery";
-    s.main.Text26 = "lakes";
-    s.main.Text19 = "51.5";
-    s.main.Text20 = "-1.0";
-    s.main.Text8 = "640";
-    s.main.Check8 = true;
-    s.main.Text6 = "3";
-    s.main.Check2 = true;
-    s.main.Check6 = true;
-    s.main.Check4 = true;
-    s.main.Option3 = false;
-    s.main.Text12 = "e:\\fs9";
-    s.mainWindow.Text39 = "4";
-    s.mainWindow.Check1 = true;
-    s.mainWindow.Check3 = true;
+    s.main.projectName = "sub\\lakes";
+    s.main.workingFolder = "d:\\work\\scenery";
+    s.main.outputFile = "lakes";
+    s.main.centreLatitude = "51.5";
+    s.main.centreLongitude = "-1.0";
+    s.main.readInRight = "640";
+    s.main.reduceLwm = true;
+    s.main.reduceLwmFactor = "3";
+    s.main.lwmOnly = true;
+    s.main.bmpElev = true;
+    s.main.quickDrawReduced = true;
+    s.main.fs2002 = false;
+    s.main.flightSimulatorPath = "e:\\fs9";
+    s.mainWindow.trim = "4";
+    s.mainWindow.compile = true;
+    s.mainWindow.fullScreen = true;
     s.lod8.squares[0] = true;
     s.lod8.squares[9] = true;
-    s.lod8.Check11 = true;
-    s.editor.Text19 = "lakes_edit";
-    s.editor.Text2 = "lakes_in";
-    s.editor.Check5 = true;
-    s.editor.Text8 = "blue";
-    s.editor.Text10 = "0.05";
-    s.tools.Text14 = "250000";
-    s.tools.VScroll = {100, 200, 300, 400, 32767};
+    s.lod8.processAll = true;
+    s.editor.outputBitmap = "lakes_edit";
+    s.editor.inputBitmap = "lakes_in";
+    s.editor.lwmOnly = true;
+    s.editor.noVtpColour = "blue";
+    s.editor.timing2 = "0.05";
+    s.tools.memory = "250000";
+    s.tools.colourBars = {100, 200, 300, 400, 32767};
     s.tools.secondParameters[5] = "12";
-    s.tools.Check2 = true;
-    s.objects.Text7 = "1,2 3,4";
-    s.objects.Check4 = true;
-    s.objects.Text16 = "500";
+    s.tools.fitPositionToData = true;
+    s.objects.parameters = "1,2 3,4";
+    s.objects.staticObjects = true;
+    s.objects.minimumRoadLength = "500";
     s.objects.labelMode = 1;
-    s.terrain.Text1 = "alps";
+    s.terrain.projectName = "alps";
     s.terrain.boxes[8] = "20";
-    s.terrain.Check3 = true;
-    s.elevation.Text5 = "2550";
+    s.terrain.lcOnly = true;
+    s.elevation.scale = "2550";
     s.view.zoom = 2.5;
     s.view.centreX = 12345.125;
     s.view.centreY = -0.5;
@@ -57,7 +57,7 @@ ProjectSettings busySettings() {
     s.view.bitmapOffsetX = -300;
     s.view.bitmapOffsetY = 42;
     s.view.pixelSize = 3;
-    s.main.Check11 = s.main.Check1 = s.main.Check5 = true;
+    s.main.autoCull = s.main.autoFill = s.main.islands = true;
     return s;
 }
 
@@ -116,18 +116,18 @@ TEST(SettingsFile, SavedViewIsWrittenFromTheCurrentView) {
 TEST(SettingsFile, ProjectFileKeepsTheLocalFolders) {
     const ProjectSettings busy = busySettings();
     ProjectSettings here;
-    here.main.Text2 = "c:\\mine";
-    here.main.Text12 = "c:\\my fs";
+    here.main.workingFolder = "c:\\mine";
+    here.main.flightSimulatorPath = "c:\\my fs";
     std::vector<std::string> lines = settingsFileLines(settingsFileText(busy));
     std::optional<ProjectSettings> project = applySettingsLines(lines, here, SettingsSource::Project);
     ASSERT_TRUE(project);
-    EXPECT_EQ(project->main.Text2, "c:\\mine");
-    EXPECT_EQ(project->main.Text12, "c:\\my fs");
-    EXPECT_EQ(project->main.Text1, busy.main.Text1);
+    EXPECT_EQ(project->main.workingFolder, "c:\\mine");
+    EXPECT_EQ(project->main.flightSimulatorPath, "c:\\my fs");
+    EXPECT_EQ(project->main.projectName, busy.main.projectName);
     std::optional<ProjectSettings> byDefault = applySettingsLines(lines, here, SettingsSource::Default);
     ASSERT_TRUE(byDefault);
-    EXPECT_EQ(byDefault->main.Text2, "d:\\work\\scenery");
-    EXPECT_EQ(byDefault->main.Text12, "e:\\fs9");
+    EXPECT_EQ(byDefault->main.workingFolder, "d:\\work\\scenery");
+    EXPECT_EQ(byDefault->main.flightSimulatorPath, "e:\\fs9");
 }
 
 TEST(SettingsFile, AppliesEachLineByItsRule) {
@@ -138,25 +138,30 @@ TEST(SettingsFile, AppliesEachLineByItsRule) {
         const char* what;
     };
     const Case cases[] = {
-        {23, "True", [](const ProjectSettings& s) { return s.main.Option3; }, "FS2002"},
-        {23, "true", [](const ProjectSettings& s) { return !s.main.Option3; }, "lower case selects CFS2"},
-        {23, "True ", [](const ProjectSettings& s) { return !s.main.Option3; }, "any other text selects CFS2"},
-        {21, "0", [](const ProjectSettings& s) { return s.main.Check11; }, "AUTO CULL checked anyway"},
-        {74, "0", [](const ProjectSettings& s) { return s.main.Check1; }, "AUTO FILL checked anyway"},
-        {116, "rubbish", [](const ProjectSettings& s) { return s.main.Check5; }, "ISLANDS checked anyway"},
-        {107, "1", [](const ProjectSettings& s) { return s.main.Check2; }, "check state 1"},
-        {107, " 1.4", [](const ProjectSettings& s) { return s.main.Check2; }, "check state rounded"},
-        {107, ".5", [](const ProjectSettings& s) { return !s.main.Check2; }, "half rounds to even"},
-        {157, "2.5", [](const ProjectSettings& s) { return s.view.pixelSize == 2; }, "integer rounded to even"},
-        {157, "3.5", [](const ProjectSettings& s) { return s.view.pixelSize == 4; }, "integer rounded to even"},
-        {24, "-1.5E-3", [](const ProjectSettings& s) { return s.view.zoom == -0.0015; }, "real with exponent"},
+        {23, "True", [](const ProjectSettings& s) { return s.main.fs2002; }, "FS2002"},
+        {23, "true", [](const ProjectSettings& s) { return !s.main.fs2002; }, "lower case selects CFS2"},
+        {23, "True ", [](const ProjectSettings& s) { return !s.main.fs2002; }, "any other text selects CFS2"},
+        {21, "0", [](const ProjectSettings& s) { return s.main.autoCull; }, "AUTO CULL checked anyway"},
+        {74, "0", [](const ProjectSettings& s) { return s.main.autoFill; }, "AUTO FILL checked anyway"},
+        {116, "rubbish", [](const ProjectSettings& s) { return s.main.islands; }, "ISLANDS checked anyway"},
+        {107, "1", [](const ProjectSettings& s) { return s.main.lwmOnly; }, "check state 1"},
+        {107, " 1.4", [](const ProjectSettings& s) { return s.main.lwmOnly; }, "check state rounded"},
+        {107, ".5", [](const ProjectSettings& s) { return !s.main.lwmOnly; }, "half rounds to even"},
+        {157, "2.5", [](const ProjectSettings& s) { return s.view.pixelSize == 2; },
+         "integer rounded to even"},
+        {157, "3.5", [](const ProjectSettings& s) { return s.view.pixelSize == 4; },
+         "integer rounded to even"},
+        {24, "-1.5E-3", [](const ProjectSettings& s) { return s.view.zoom == -0.0015; },
+         "real with exponent"},
         {184, "255", [](const ProjectSettings& s) { return s.objects.labelMode == 255; }, "8-bit label mode"},
-        {1, "  spaced  ", [](const ProjectSettings& s) { return s.main.Text1 == "  spaced  "; }, "text as it stands"},
-        {106, "5", [](const ProjectSettings& s) { return s.tools.Text14 == "5"; }, "memory floor is the loader's"},
+        {1, "  spaced  ", [](const ProjectSettings& s) { return s.main.projectName == "  spaced  "; },
+         "text as it stands"},
+        {106, "5", [](const ProjectSettings& s) { return s.tools.memory == "5"; },
+         "memory floor is the loader's"},
     };
     for (const Case& c : cases) {
         ProjectSettings start;
-        start.main.Check11 = start.main.Check1 = start.main.Check5 = false;
+        start.main.autoCull = start.main.autoFill = start.main.islands = false;
         std::optional<ProjectSettings> loaded =
             applySettingsLines(linesWith(start, c.line, c.value), start, SettingsSource::Default);
         ASSERT_TRUE(loaded) << c.what;
@@ -227,7 +232,7 @@ TEST(SettingsFile, ScansAtMost9000CharactersOfAForeignFile) {
 
 TEST(SettingsFile, AlwaysReadsItsOwnLongFileWhole) {
     ProjectSettings s = busySettings();
-    s.objects.Text7 = std::string(9500, '7');
+    s.objects.parameters = std::string(9500, '7');
     std::optional<ProjectSettings> loaded =
         applySettingsLines(settingsFileLines(settingsFileText(s)), ProjectSettings{}, SettingsSource::Default);
     ASSERT_TRUE(loaded);
@@ -236,26 +241,10 @@ TEST(SettingsFile, AlwaysReadsItsOwnLongFileWhole) {
 
 TEST(SettingsFile, KeepsCarriageReturnsOutOfTextLines) {
     ProjectSettings s;
-    s.main.Text1 = "two\rlines";
+    s.main.projectName = "two\rlines";
     std::vector<std::string> lines = settingsFileLines(settingsFileText(s));
     ASSERT_EQ(lines.size(), 185u);
     EXPECT_EQ(lines[0], "twolines");
-}
-
-TEST(ParseDecimal, AcceptsDecimalRealsOnly) {
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    };
-    const Case cases[] = {
-        {"0", 0.0}, {" 12 ", 12.0}, {"-3.25", -3.25}, {"+7", 7.0}, {".5", 0.5}, {"5.", 5.0},
-        {"1E+15", 1e15}, {"1.5e-05", 1.5e-5}, {"\t4", 4.0}, {"", std::nullopt}, {" ", std::nullopt},
-        {".", std::nullopt}, {"-", std::nullopt}, {"1e", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"0x1A", std::nullopt}, {"1,5", std::nullopt}, {"1 2", std::nullopt},
-        {"--1", std::nullopt}, {"1e400", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(parseDecimal(c.text), c.value) << "'" << c.text << "'";
 }
 
 } // namespace

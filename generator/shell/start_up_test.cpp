@@ -12,8 +12,8 @@ namespace {
 TEST(StartUp, LoadsTheDefaultsAndResetsTheViews) {
     TestFolder folder;
     ProjectSettings saved;
-    saved.main.Text1 = "lakes";
-    saved.tools.Text14 = "30000";
+    saved.main.projectName = "lakes";
+    saved.tools.memory = "30000";
     saved.view = {8, 100, 200, 8, 100, 200, -40, 60, 3};
     folder.write("settings/Varnock.ini", settingsFileText(saved));
     ListTable t;
@@ -23,7 +23,7 @@ TEST(StartUp, LoadsTheDefaultsAndResetsTheViews) {
     GeneratorState state;
     RecordingReporter reporter;
     EXPECT_TRUE(startUp(state, reporter).complete());
-    EXPECT_EQ(state.settings.main.Text1, "lakes");
+    EXPECT_EQ(state.settings.main.projectName, "lakes");
     EXPECT_EQ(state.store.capacity(), 30000);
     EXPECT_EQ(state.lineTypes.records[3], "a line type record");
     const ViewSettings& v = state.settings.view;

@@ -10,7 +10,8 @@
 namespace varnock {
 
 std::string vtpSourceName(const ProjectSettings& settings) {
-    return installPlan({settings.main.Text2, settings.main.Text26, settings.main.Text5, false, false},
+    return installPlan({settings.main.workingFolder, settings.main.outputFile, settings.main.sceneryBglPath,
+                        false, false},
                        SourceKind::Vtp)
         .source;
 }
@@ -18,7 +19,7 @@ std::string vtpSourceName(const ProjectSettings& settings) {
 bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommandHooks& hooks) {
     const double started = state.clock->secondsSinceMidnight();
     const ProjectSettings& settings = state.settings;
-    const auto& bars = settings.tools.VScroll;
+    const auto& bars = settings.tools.colourBars;
     const VtpWriterInput input{state.store,
                                state.lineTypes,
                                state.workspace.current,

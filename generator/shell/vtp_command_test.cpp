@@ -16,11 +16,11 @@ namespace {
 // the writer.
 struct Project {
     Project() {
-        state.settings.main.Text1 = "p";
-        state.settings.main.Text2 = folder.path().string();
-        state.settings.main.Text26 = " roads ";
-        state.settings.tools.Text14 = "20000";
-        state.settings.lod8.Check11 = true;
+        state.settings.main.projectName = "p";
+        state.settings.main.workingFolder = folder.path().string();
+        state.settings.main.outputFile = " roads ";
+        state.settings.tools.memory = "20000";
+        state.settings.lod8.processAll = true;
         state.lineTypes.records[20] = "1158, land, vtp, 24, 0, 3, 9, 0, 0, road";
         state.lineTypes.records[21] = "1062, water, both, 40, 0, 3, 5, 0, 0, lake shore";
         state.clock = std::make_shared<ScriptedClock>(std::initializer_list<double>{100.0, 101.5});
@@ -28,10 +28,10 @@ struct Project {
 
     void readIn(const std::vector<std::string>& rows) {
         folder.write("bitmaps/p.bmp", test::encodeBmp(test::drawBitmap(rows)));
-        state.settings.main.Text19 = "44.9945";
-        state.settings.main.Text20 = "0.2";
-        state.settings.main.Text21 = "0.02";
-        state.settings.main.Text22 = "0.008";
+        state.settings.main.centreLatitude = "44.9945";
+        state.settings.main.centreLongitude = "0.2";
+        state.settings.main.sizeX = "0.02";
+        state.settings.main.sizeY = "0.008";
         RecordingReporter r;
         ScriptedClock clock{0, 0};
         ASSERT_TRUE(readData(state, state.workspace, r, clock, *state.random).succeeded()) << r.lastStatus();

@@ -1,5 +1,6 @@
 #include "generator/shell/writer_operations.h"
 
+#include "generator/model/decimal_text.h"
 #include "generator/shell/lwm_command.h"
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
@@ -11,15 +12,16 @@
 namespace varnock {
 
 InstallSettings installSettings(const ProjectSettings& s) {
-    return {s.main.Text2, s.main.Text26, s.main.Text5, s.mainWindow.Check1, s.mainWindow.Check2};
+    return {s.main.workingFolder, s.main.outputFile, s.main.sceneryBglPath, s.mainWindow.compile,
+            s.mainWindow.toFs};
 }
 
 ViewerSettings viewerSettings(const ProjectSettings& s) {
-    return {s.main.Text2, s.main.Text26, s.mainWindow.Check3};
+    return {s.main.workingFolder, s.main.outputFile, s.mainWindow.fullScreen};
 }
 
 RunFsSettings runFsSettings(const ProjectSettings& s) {
-    return {s.main.Text2, s.main.Text12};
+    return {s.main.workingFolder, s.main.flightSimulatorPath};
 }
 
 SourceWriters standardWriters() {
@@ -66,8 +68,7 @@ RunFsOutcome runFsCommand(GeneratorState& state, double latitude, double longitu
 }
 
 std::pair<double, double> terrainRunFsPosition(const TerrainPanel& terrain) {
-    // `Text10` to `Text18` are boxes[0] to boxes[8].
-    return {parseDecimal(terrain.boxes[4]).value_or(0.0), parseDecimal(terrain.boxes[5]).value_or(0.0)};
+    return {decimalOr0(terrain.boxes[4]), decimalOr0(terrain.boxes[5])};
 }
 
 void addWriterOperations(std::map<std::string, BatchOperation>& operations) {

@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 
 TEST(WriterOperations, LaunchStepsReadTheirOwnBoxes) {
     ProjectSettings s;
-    s.main.Text2 = "c:\\work";
-    s.main.Text26 = "out";
-    s.main.Text5 = "c:\\scenery";
-    s.main.Text12 = "c:\\fs9";
-    s.mainWindow.Check1 = true;
-    s.mainWindow.Check2 = false;
-    s.mainWindow.Check3 = true;
+    s.main.workingFolder = "c:\\work";
+    s.main.outputFile = "out";
+    s.main.sceneryBglPath = "c:\\scenery";
+    s.main.flightSimulatorPath = "c:\\fs9";
+    s.mainWindow.compile = true;
+    s.mainWindow.toFs = false;
+    s.mainWindow.fullScreen = true;
     const InstallSettings install = installSettings(s);
     EXPECT_EQ(installPlan(install, SourceKind::Vtp).commandLine(),
               "c:\\work\\bglc.exe c:\\work\\out_VTP.asm");
@@ -55,7 +55,8 @@ struct FakeWriters {
                     reporter.status("could not write " + suffix);
                     return false;
                 }
-                std::ofstream(fs::path(state.settings.main.Text2) / (state.settings.main.Text26 + suffix))
+                std::ofstream(fs::path(state.settings.main.workingFolder) /
+                              (state.settings.main.outputFile + suffix))
                     << suffix;
                 return compileAndCopy();
             };
@@ -67,9 +68,9 @@ struct FakeWriters {
 TEST(WriterOperations, WriteThenCompileOnlyWhenTheFileWasWritten) {
     TestFolder folder;
     GeneratorState state;
-    state.settings.main.Text2 = folder.path().string();
-    state.settings.main.Text26 = "demo";
-    state.settings.mainWindow.Check1 = true;
+    state.settings.main.workingFolder = folder.path().string();
+    state.settings.main.outputFile = "demo";
+    state.settings.mainWindow.compile = true;
     FakeWriters fake;
     RecordingProcessRunner runner;
     runner.onRun = [](const ProcessCommand& c) {
@@ -97,8 +98,8 @@ TEST(WriterOperations, RunFsSavesTheSettingsBeforeTheFlight) {
     TestFolder folder;
     folder.write("Varnock.flt", "[flight]\r\n ");
     GeneratorState state;
-    state.settings.main.Text2 = folder.path().string();
-    state.settings.main.Text1 = "saved before the flight";
+    state.settings.main.workingFolder = folder.path().string();
+    state.settings.main.projectName = "saved before the flight";
     RecordingProcessRunner runner;
     RecordingReporter reporter;
     EXPECT_EQ(runFsCommand(state, 0.5, -0.25, runner, reporter), RunFsOutcome::Started);

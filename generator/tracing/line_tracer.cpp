@@ -78,7 +78,7 @@ void extendEnd(TraceContext& ctx, Pixel current, Pixel previous, int colour) {
             continue;
         const int v = ctx.at(p);
         // Both tests are made, as the target lookup also fills in unset records.
-        const bool vtp = ctx.targetOf(v) == "vtp";
+        const bool vtp = ctx.targetOf(v) == LineTarget::Vtp;
         if (vtp || v == kErasedMark) {
             ctx.storePixel(p, colour);
             ctx.advance();

@@ -32,7 +32,7 @@ int vtpPointCount(const MapPointStore& store, const LineTypeTable& table, const 
     for (int i = 1; i <= n + 1; ++i) {
         if (i <= n && store.grp13[at(i)] == store.grp13[at(start)])
             continue;
-        if (!(kinds.of(store, start) == "lwm"))
+        if (!(kinds.of(store, start) == LineTarget::Lwm))
             count += i - start - 6;
         start = i;
     }

@@ -184,7 +184,7 @@ TEST(Lod13Analysis, CountsThePointsOfEveryGroupNotOfTheMaskOnly) {
     t.outline(kLake, {{0, 0, 60, 60}, {0, 0, 190, 60}, {0, 0, 190, 190}});
     t.outline(kRoad, {{0, 0, 20, 20}, {0, 0, 40, 20}, {0, 0, 60, 20}, {1, 0, 20, 20}, {1, 0, 40, 20}}, 0, true);
     LineType current;
-    current.target = "lwm"; // the placeholder's empty record answers with the current target
+    current.setTarget("lwm"); // the placeholder's empty record answers with the current target
     analyse(t.store, fixtureTable(), current);
     // The road's five points and its separator.
     EXPECT_EQ(t.store.vtpPointCount, 6);

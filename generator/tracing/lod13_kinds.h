@@ -18,17 +18,17 @@ struct KindContext {
 
     EntryKind of(const MapPointStore& store, int i) const {
         if (!store.holds(i))
-            return {{}, 0};
+            return {LineTarget::Other, 0};
         return kindOf(table, i, readInCount, store.type[static_cast<std::size_t>(i)], current);
     }
     // Lines and filled areas have no place in the land/water mask.
     bool isLineOrArea(const MapPointStore& store, int i) const {
         const EntryKind k = of(store, i);
-        return k == "vtp" || k == "area";
+        return k == LineTarget::Vtp || k == LineTarget::Area;
     }
     bool isLwmOrBoth(const MapPointStore& store, int i) const {
         const EntryKind k = of(store, i);
-        return k == "lwm" || k == "both";
+        return k == LineTarget::Lwm || k == LineTarget::Both;
     }
     bool isFillPoint(int i) const { return readInCount > 0 && i > readInCount; }
 };

@@ -124,7 +124,7 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
             const int v = ctx.at(q);
             if (v == c || v == kNoVtpColour) {
                 next = q;
-            } else if (c == kNoVtpColour && v >= 1 && v <= 249 && ctx.targetOf(v) != "vtp") {
+            } else if (c == kNoVtpColour && v >= 1 && v <= 249 && ctx.targetOf(v) != LineTarget::Vtp) {
                 // A no-VTP polygon takes the colour of the first lake it meets.
                 c = v;
                 if (!island)

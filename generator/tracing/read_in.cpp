@@ -90,7 +90,7 @@ void scanAndTrace(TraceContext& ctx, const ReadInBox& box, int memory) {
         if (ctx.state.next > memory - 8000)
             throw StoreFullError();
         const int colour = ctx.at(*start);
-        if (ctx.targetOf(colour) == "vtp") {
+        if (ctx.targetOf(colour) == LineTarget::Vtp) {
             if (ctx.settings.lwmOnly)
                 eraseLine(ctx, *start, colour);
             else

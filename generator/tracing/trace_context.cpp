@@ -34,7 +34,7 @@ int TraceContext::heightOf(int colour) {
     return current.height;
 }
 
-std::string TraceContext::targetOf(int colour) {
+LineTarget TraceContext::targetOf(int colour) {
     return varnock::targetOf(table, colour, current);
 }
 

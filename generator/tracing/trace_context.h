@@ -99,8 +99,8 @@ struct TraceContext {
 
     // H of a colour: field 5 of its record; islands painted in 254 take the last one computed.
     int heightOf(int colour);
-    // The target of a colour ("lwm", "vtp", "both", "area"); sets the bridge-no-reduction flag.
-    std::string targetOf(int colour);
+    // The target of a colour; sets the bridge-no-reduction flag.
+    LineTarget targetOf(int colour);
     // Whether a value's palette entry is grey (red = green = blue).
     bool isGrey(int value) const;
     // One more point passed the keep test: with reduction n > 0 only every n-th advances.

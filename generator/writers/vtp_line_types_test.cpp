@@ -8,9 +8,10 @@ namespace varnock {
 namespace {
 
 bool sameLineType(const LineType& a, const LineType& b) {
-    return a.type == b.type && a.land == b.land && a.target == b.target && a.width == b.width &&
-           a.height == b.height && a.bridge == b.bridge && a.layer == b.layer && a.smooth == b.smooth &&
-           a.random == b.random && a.comments == b.comments && a.bridgeNoReduction == b.bridgeNoReduction;
+    return a.type == b.type && a.land == b.land && a.target == b.target && a.targetText == b.targetText &&
+           a.width == b.width && a.height == b.height && a.bridge == b.bridge && a.layer == b.layer &&
+           a.smooth == b.smooth && a.random == b.random && a.comments == b.comments &&
+           a.bridgeNoReduction == b.bridgeNoReduction;
 }
 
 // Reading records through VtpLineTypes gives the line type that reading each of them in turn
@@ -31,7 +32,7 @@ TEST(VtpLineTypes, GivesWhatReadingEveryRecordInTurnGives) {
     for (const auto& rows : sequences) {
         LineType expected;
         expected.bridgeNoReduction = true;
-        expected.target = "before";
+        expected.setTarget("before");
         LineType viaReader = expected;
         VtpLineTypes reader(table, viaReader);
         for (std::size_t k = 0; k < rows.size(); ++k) {

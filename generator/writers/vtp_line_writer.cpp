@@ -110,7 +110,7 @@ bool VtpLineWriter::closesOutline(const VtpLine& line) const {
     if (line.stopPoint)
         return false;
     const EntryKind kind = kindOfEntry(c_.table, c_.store, line.start, c_.current);
-    if (kind == "vtp" || kind == "area")
+    if (kind == LineTarget::Vtp || kind == LineTarget::Area)
         return false;
     // An outline whose entry slot holds a border point came into its first LOD13 cell from the
     // neighbour; the seam lies in this LOD8 cell only when that point is not on the cell's edge.
@@ -178,7 +178,7 @@ void VtpLineWriter::writeSegment(Segment& segment, bool closing) {
     int n = static_cast<int>(p.size()) - 1;
     if (n < 2)
         return;
-    if (c_.current.target == "area") {
+    if (c_.current.target == LineTarget::Area) {
         appendArea(data_, p, {c_.current.layer, c_.textures.indexOf(c_.current.type), c_.current.width});
         c_.progress.add(n);
         return;

@@ -68,7 +68,7 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
             if (inCell == byCell[c].end() || *inCell != l)
                 continue;
             ++inCell;
-            if (lineTypes.current().target != "lwm")
+            if (lineTypes.current().target != LineTarget::Lwm)
                 writer.write(line);
         }
         appendLine(cellIds, cellName(cell) + " EQU VTPCellID 0, " + trimmedNum(cell.n8x) + ", " +

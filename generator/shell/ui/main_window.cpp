@@ -10,6 +10,7 @@
 #include "generator/display/point_information.h"
 #include "generator/linetypes/polygon_records.h"
 #include "generator/model/bitmap_frame.h"
+#include "generator/model/decimal_text.h"
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/shell/bitmap_project_name.h"
@@ -19,7 +20,9 @@
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
+#include "generator/shell/settings_table.h"
 #include "generator/shell/start_up.h"
+#include "generator/shell/ui/panel_builder.h"
 #include "generator/shell/ui/picture_widget.h"
 #include "generator/shell/ui/process_runner_qt.h"
 #include "generator/shell/ui/window_reporter.h"
@@ -49,8 +52,8 @@ QString fromBytes(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-double number(const std::string& text) {
-    return parseDecimal(text).value_or(0);
+double number(const QString& box) {
+    return decimalOr0(box.toStdString());
 }
 
 } // namespace
@@ -222,29 +225,32 @@ QWidget* MainWindow::buildChain() {
     row->addWidget(addButton(w, "AUTORUN", "AUTO RUN",
                              "Read in image, add fill points, write LWM and VTP files",
                              [this] { autoRun(); }));
-    auto check = [&](const QString& name, const QString& caption, const QString& tip, bool& field) {
-        auto* box = new QCheckBox(caption, w);
-        box->setObjectName(name);
-        box->setToolTip(tip);
+    MainWindowControls& m = state_.settings.mainWindow;
+    const SettingsTable<MainWindowControls>& table = mainWindowSettings();
+    const QString form = latin1(table.form);
+    auto check = [&](bool& field) {
+        const SettingLabel& label = table.of(m, field).label;
+        auto* box = new QCheckBox(latin1(label.caption), w);
+        box->setObjectName(form + "." + latin1(label.control));
+        box->setToolTip(latin1(label.toolTip));
         bindings_.check(box, field);
         row->addWidget(box);
     };
-    MainWindowControls& m = state_.settings.mainWindow;
-    check("analyse.Check1", "COMPILE", "After creating LWM or VTP asm file, automatically compile it",
-          m.Check1);
-    check("analyse.Check2", "TO FS", "Copy compiled .bgl file to Flight Simulator", m.Check2);
-    check("analyse.Check3", "FULL SCREEN", "Open Tarnbrook maximised", m.Check3);
+    check(m.compile);
+    check(m.toFs);
+    check(m.fullScreen);
     row->addWidget(addButton(w, "TARNBROOK", "Tarnbrook", "Open Tarnbrook to view your scenery",
                              [this] { openViewer(); }));
     row->addWidget(addButton(w, "RUNFS", "RUN FS", "Start Flight Simulator flight at selected point on map",
                              [this] { runFs(currentLatitude_, currentLongitude_); }));
     row->addWidget(addButton(w, "DIAGNOSTICS", "DIAGNOSTICS WINDOW", "Show or hide the diagnostics list",
                              [this] { setDiagnosticsShown(!display_.diagnosticsShown); }));
-    row->addWidget(new QLabel("trim", w));
+    const SettingLabel& trimLabel = table.of(m, m.trim).label;
+    row->addWidget(new QLabel(latin1(trimLabel.caption), w));
     auto* trim = new QLineEdit(w);
-    trim->setObjectName("analyse.Text39");
+    trim->setObjectName(form + "." + latin1(trimLabel.control));
     trim->setMaximumWidth(50);
-    bindings_.text(trim, state_.settings.mainWindow.Text39);
+    bindings_.text(trim, m.trim);
     row->addWidget(trim);
     row->addStretch(1);
     row->addWidget(addButton(w, "FINISH", "FINISH", "Bye!", [this] { finish(); }));
@@ -287,8 +293,9 @@ void MainWindow::startUp() {
     redraw();
     showPoint(0);
     // The catalogue is filled when the Line types panel is built.
-    currentLatitude_ = number(state_.settings.main.Text19);
-    currentLongitude_ = number(state_.settings.main.Text20);
+    const BitmapFrame position = positionFrame(state_.settings.main);
+    currentLatitude_ = position.centreLatitude;
+    currentLongitude_ = position.centreLongitude;
 }
 
 void MainWindow::refresh() {
@@ -299,15 +306,7 @@ void MainWindow::refresh() {
 }
 
 BitmapFrame MainWindow::frame() const {
-    const MainPanel& m = state_.settings.main;
-    BitmapFrame f;
-    f.centreLatitude = number(m.Text19);
-    f.centreLongitude = number(m.Text20);
-    f.sizeX = number(m.Text21);
-    f.sizeY = number(m.Text22);
-    f.width = int(number(m.Text3));
-    f.height = int(number(m.Text4));
-    return f;
+    return bitmapFrame(state_.settings.main);
 }
 
 void MainWindow::redraw() {
@@ -318,11 +317,11 @@ void MainWindow::redraw() {
 }
 
 void MainWindow::redrawMap() {
-    const DisplayColours colours = displayColours(state_.settings.tools.VScroll);
+    const DisplayColours colours = displayColours(state_.settings.tools.colourBars);
     reporter_->setBackground(colours.background);
     const MapTransform t = MapTransform::of(state_.settings.view);
-    varnock::redrawMap(canvas_, state_.store, t, {state_.settings.main.Check3, state_.settings.main.Check4},
-                       colours);
+    varnock::redrawMap(canvas_, state_.store, t,
+                       {state_.settings.main.quickDrawSmall, state_.settings.main.quickDrawReduced}, colours);
     display_.lastMark.reset();
     moveMark(canvas_, state_.store, t, state_.store.selectedPoint, display_);
     reporter_->pictureRedrawn();
@@ -330,13 +329,13 @@ void MainWindow::redrawMap() {
 }
 
 void MainWindow::redrawBitmap() {
-    const DisplayColours colours = displayColours(state_.settings.tools.VScroll);
+    const DisplayColours colours = displayColours(state_.settings.tools.colourBars);
     reporter_->setBackground(colours.background);
     BitmapDrawOptions options;
-    options.quickDraw = state_.settings.editor.Check8;
-    options.lwmOnly = state_.settings.editor.Check5;
+    options.quickDraw = state_.settings.editor.quickDraw;
+    options.lwmOnly = state_.settings.editor.lwmOnly;
     options.vtpOnly = [this](int c) {
-        return targetOf(state_.lineTypes, c, state_.workspace.current) == "vtp";
+        return targetOf(state_.lineTypes, c, state_.workspace.current) == LineTarget::Vtp;
     };
     options.background = colours.background;
     options.random = state_.random.get();
@@ -365,8 +364,8 @@ void MainWindow::showPoint(int i) {
     boxes_.vtpY->setText(fromBytes(info.vtpY));
     boxes_.position->setText(fromBytes(info.position));
     if (state_.store.holds(i) && !info.latitude.empty()) {
-        currentLatitude_ = number(info.latitude);
-        currentLongitude_ = number(info.longitude);
+        currentLatitude_ = decimalOr0(info.latitude);
+        currentLongitude_ = decimalOr0(info.longitude);
     }
 }
 
@@ -504,7 +503,7 @@ void MainWindow::saveProjectSettings() {
 }
 
 void MainWindow::chooseBitmap(const std::string& folder, const std::string& fileName) {
-    state_.settings.main.Text1 = bitmapProjectName(folder, fileName);
+    state_.settings.main.projectName = bitmapProjectName(folder, fileName);
     loadSettings({state_.settings, state_.lineTypes, state_.lists, state_.store}, SettingsSource::Project,
                  *reporter_);
     reporter_->status("");
@@ -512,7 +511,7 @@ void MainWindow::chooseBitmap(const std::string& folder, const std::string& file
 }
 
 void MainWindow::browseBitmap() {
-    const std::filesystem::path bitmaps = nativePath(state_.settings.main.Text2 + "\\bitmaps");
+    const std::filesystem::path bitmaps = nativePath(state_.settings.main.workingFolder + "\\bitmaps");
     if (!std::filesystem::is_directory(bitmaps))
         reporter_->status(" ********  Drive or bitmaps directory not found.  ********");
     reporter_->status(" Double-click on bitmap file to choose project.");
@@ -530,12 +529,12 @@ void MainWindow::browseBitmap() {
 }
 
 void MainWindow::stepPoint(int delta) {
-    const int from = int(number(boxes_.index->text().toStdString()));
+    const int from = int(number(boxes_.index->text()));
     selectPoint(stepPointIndex(state_.store, from, delta));
 }
 
 void MainWindow::nextPolygon(int steps) {
-    state_.store.selectedPoint = int(number(boxes_.index->text().toStdString()));
+    state_.store.selectedPoint = int(number(boxes_.index->text()));
     const int i = selectNextPolygon(state_.lineTypes, state_.store, steps, state_.workspace.current,
                                     lineTypePanel_.boxes, reporter_.get());
     bindings_.refresh();
@@ -543,7 +542,7 @@ void MainWindow::nextPolygon(int steps) {
 }
 
 void MainWindow::centreOnSelected() {
-    const int i = int(number(boxes_.index->text().toStdString()));
+    const int i = int(number(boxes_.index->text()));
     centreOnPoint(state_.store, i, state_.settings.view);
     state_.store.selectedPoint = i;
     redrawMap();
@@ -571,7 +570,8 @@ void MainWindow::frameBitmap() {
 }
 
 void MainWindow::gotoXY() {
-    if (varnock::gotoXY(state_.settings.editor.Text20, state_.settings.editor.Text21, state_.settings.view) &&
+    if (varnock::gotoXY(state_.settings.editor.bitmapX, state_.settings.editor.bitmapY,
+                        state_.settings.view) &&
         display_.mode == ViewMode::Bitmap)
         redraw();
 }
@@ -621,10 +621,10 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
                                     gridBitmap_.width, gridBitmap_.height);
     if (!pixel)
         return;
-    const MainPanel& m = state_.settings.main;
+    const BitmapFrame position = positionFrame(state_.settings.main);
     boxes_.position->setText(
-        fromBytes(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, number(m.Text19),
-                                    number(m.Text20), number(m.Text21), number(m.Text22))));
+        fromBytes(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, position.centreLatitude,
+                                    position.centreLongitude, position.sizeX, position.sizeY)));
     const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
     if (!search.found) {
         reporter_->status("Colour index " + formatNumber(search.lastIndex));

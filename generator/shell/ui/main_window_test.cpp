@@ -180,13 +180,13 @@ TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
 TEST_F(GeneratorWindow, AutoRunWritesBothSourcesAndStopsAtAMissingCompiler) {
     GeneratorState& s = window->state();
     const fs::path working = fs::absolute(readInParameters(s.settings).bitmap).parent_path().parent_path();
-    if (s.settings.mainWindow.Check1)
+    if (s.settings.mainWindow.compile)
         toggle("analyse.Check1");
-    ASSERT_FALSE(s.settings.mainWindow.Check1);
+    ASSERT_FALSE(s.settings.mainWindow.compile);
     click("AUTORUN");
     const QString status = find<QLineEdit>("status")->text();
     EXPECT_TRUE(status.startsWith("Finished reading data and writing ASM files....")) << status.toStdString();
-    const std::string out = trimmedProjectName(s.settings.main.Text26);
+    const std::string out = trimmedProjectName(s.settings.main.outputFile);
     for (const char* suffix : {"_LWM.asm", "_VTP.asm"}) {
         const fs::path file = working / (out + suffix);
         ASSERT_TRUE(fs::exists(file)) << file;
@@ -197,7 +197,7 @@ TEST_F(GeneratorWindow, AutoRunWritesBothSourcesAndStopsAtAMissingCompiler) {
     // With COMPILE and no compiler in the working folder the run ends at the failed compile,
     // and never says it finished.
     toggle("analyse.Check1");
-    ASSERT_TRUE(s.settings.mainWindow.Check1);
+    ASSERT_TRUE(s.settings.mainWindow.compile);
     click("AUTORUN");
     EXPECT_FALSE(find<QLineEdit>("status")->text().startsWith("Finished"))
         << find<QLineEdit>("status")->text().toStdString();
@@ -298,7 +298,7 @@ TEST_F(GeneratorWindow, ProjectSettingsSaveAndLoadBack) {
     click("Form2.LOAD");
     EXPECT_EQ(find<QLineEdit>("Form2.Text21")->text(), "0.75");
     EXPECT_TRUE(find<QCheckBox>("Form2.Check3")->isChecked());
-    EXPECT_EQ(window->state().settings.main.Text21, "0.75");
+    EXPECT_EQ(window->state().settings.main.sizeX, "0.75");
 
     // Choosing a bitmap in a sub-folder of bitmaps names the project sub\name and loads its file.
     std::string lakes = saved;

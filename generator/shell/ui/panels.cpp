@@ -5,6 +5,7 @@
 #include "generator/linetypes/unused_line_types.h"
 #include "generator/shell/info.h"
 #include "generator/shell/settings_file.h"
+#include "generator/shell/settings_table.h"
 #include "generator/shell/ui/clickable_box.h"
 #include "generator/shell/ui/main_window.h"
 #include "generator/shell/ui/panel_builder.h"
@@ -38,55 +39,49 @@ QWidget* scrolled(QWidget* panel, const QString& name) {
 
 QWidget* MainWindow::buildMainPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "Form2");
     MainPanel& m = state_.settings.main;
+    SettingsPanelBuilder b(*panel, bindings_, mainPanelSettings(), m);
     b.heading("Main");
-    b.text("Text2", "WORKING DIRECTORY", m.Text2);
-    b.text("Text1", "PROJECT NAME", m.Text1);
+    b.text(m.workingFolder);
+    b.text(m.projectName);
     b.button("browse", "...", "Choose the project bitmap", [this] { browseBitmap(); });
-    b.text("Text26", "OUTPUT FILE", m.Text26);
-    b.text("Text5", "SCENERY BGL PATH", m.Text5);
-    b.text("Text12", "FLIGHT SIMULATOR PATH", m.Text12);
-    b.text("Text3", "IMAGE SIZE  X", m.Text3);
-    b.text("Text4", "IMAGE SIZE  Y", m.Text4);
-    b.text("Text19", "CENTRE POSITION  N", m.Text19);
-    b.text("Text20", "CENTRE POSITION  E", m.Text20);
-    b.text("Text21", "SIZE (DEGREES)  X", m.Text21);
-    b.text("Text22", "SIZE (DEGREES)  Y", m.Text22);
-    b.text("Text7", "READ-IN BOX  X from", m.Text7);
-    b.text("Text8", "READ-IN BOX  X to", m.Text8);
-    b.text("Text9", "READ-IN BOX  Y from", m.Text9);
-    b.text("Text10", "READ-IN BOX  Y to", m.Text10);
-    b.text("Text11", "SEARCH RADIUS  LWM", m.Text11);
-    b.text("Text13", "SEARCH RADIUS  VTP", m.Text13);
-    b.check("Check8", "REDUCE  LWM", m.Check8);
-    b.text("Text6", "LWM factor", m.Text6);
-    b.check("Check9", "REDUCE  VTP", m.Check9);
-    b.text("Text15", "VTP factor", m.Text15);
-    b.check("Check5", "ISLANDS", m.Check5);
-    b.check("Check2", "LWM ONLY", m.Check2);
-    b.check("Check7", "AUTO FIX PIXELS", m.Check7);
-    b.check("Check1", "AUTO FILL", m.Check1);
-    b.check("Check11", "AUTO CULL", m.Check11);
-    b.check("Check6", "BMP ELEV", m.Check6);
+    b.text(m.outputFile);
+    b.text(m.sceneryBglPath);
+    b.text(m.flightSimulatorPath);
+    b.text(m.imageWidth);
+    b.text(m.imageHeight);
+    b.text(m.centreLatitude);
+    b.text(m.centreLongitude);
+    b.text(m.sizeX);
+    b.text(m.sizeY);
+    b.text(m.readInLeft);
+    b.text(m.readInRight);
+    b.text(m.readInTop);
+    b.text(m.readInBottom);
+    b.text(m.searchRadiusLwm);
+    b.text(m.searchRadiusVtp);
+    b.check(m.reduceLwm);
+    b.text(m.reduceLwmFactor);
+    b.check(m.reduceVtp);
+    b.text(m.reduceVtpFactor);
+    b.check(m.islands);
+    b.check(m.lwmOnly);
+    b.check(m.autoFixPixels);
+    b.check(m.autoFill);
+    b.check(m.autoCull);
+    b.check(m.bmpElev);
     b.button("SET", "SET", "Show the elevation bitmap panel", [this] { panels_->setCurrentIndex(7); });
     b.heading("QUICK DRAW");
     // SMALL and REDUCED change the map at once; a settings load redraws by itself.
-    for (QCheckBox* box : {b.check("Check3", "SMALL", m.Check3), b.check("Check4", "REDUCED", m.Check4)})
+    for (QCheckBox* box : {b.check(m.quickDrawSmall), b.check(m.quickDrawReduced)})
         connect(box, &QCheckBox::toggled, this, [this] {
             if (!bindings_.refreshing() && display_.mode == ViewMode::Map)
                 redrawMap();
         });
     // The simulator variant is kept in the settings file only; its frame is hidden.
-    auto* fs2002 = new QRadioButton("FS2002", panel);
-    auto* cfs2 = new QRadioButton("CFS2", panel);
-    fs2002->setObjectName("Form2.Option3");
-    cfs2->setObjectName("Form2.Option5");
+    const auto [fs2002, cfs2] = b.option(m.fs2002);
     fs2002->hide();
     cfs2->hide();
-    bindings_.option(fs2002, cfs2, m.Option3);
-    b.add("", fs2002);
-    b.add("", cfs2);
     b.heading("");
     b.button("READDATA", "READ DATA", "Read in the project bitmap", [this] { readData(); });
     b.heading("SETTINGS");
@@ -114,7 +109,7 @@ QWidget* MainWindow::buildLineTypesPanel() {
         }
     });
     LineTypeBoxes& boxes = lineTypePanel_.boxes;
-    b.text("Text18", "type", boxes.type);
+    b.text({"Text18", "type"}, boxes.type);
     auto cycling = [&](const QString& control, const QString& caption, std::string& field,
                        void (*cycle)(LineTypeBoxes&)) {
         auto* box = new ClickableBox(panel);
@@ -129,13 +124,13 @@ QWidget* MainWindow::buildLineTypesPanel() {
     };
     cycling("Text19", "water/land", boxes.waterLand, &toggleWaterLand);
     cycling("Text20", "lwm/vtp", boxes.target, &cycleTarget);
-    b.text("Text21", "width", boxes.width);
-    b.text("Text22", "height", boxes.height);
-    b.text("Text23", "bridge", boxes.bridge);
-    b.text("Text24", "layer", boxes.layer);
-    b.text("Text25", "smooth", boxes.smooth);
-    b.text("Text26", "random", boxes.random);
-    b.text("Text17", "comments", boxes.comments);
+    b.text({"Text21", "width"}, boxes.width);
+    b.text({"Text22", "height"}, boxes.height);
+    b.text({"Text23", "bridge"}, boxes.bridge);
+    b.text({"Text24", "layer"}, boxes.layer);
+    b.text({"Text25", "smooth"}, boxes.smooth);
+    b.text({"Text26", "random"}, boxes.random);
+    b.text({"Text17", "comments"}, boxes.comments);
     b.button("ADD", "ADD", "Add the boxes as a line to the parameter list", [this] {
         addParameter(lineTypePanel_, state_.lists.parameterList);
         refillParameterList();
@@ -169,87 +164,89 @@ QWidget* MainWindow::buildLineTypesPanel() {
 
 QWidget* MainWindow::buildLod8Panel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "Form4");
-    b.heading("LOD8 Squares");
     Lod8SquaresPanel& p = state_.settings.lod8;
+    SettingsPanelBuilder b(*panel, bindings_, lod8Settings(), p);
+    b.heading("LOD8 Squares");
     for (int k = 0; k < 20; ++k) {
         auto* box = new QLineEdit(panel);
         box->setObjectName(QString("Form4.square%1").arg(k + 1));
         box->setReadOnly(true);
         lod8Boxes_[std::size_t(k)] = box;
-        // Boxes 11 to 20 have the check boxes `Check12` to `Check21`: `Check11` is PROCESS ALL.
+        bool& square = p.squares[std::size_t(k)];
+        const SettingLabel& label = b.label(square);
         auto* row = new QWidget(panel);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* check = new QCheckBox(row);
-        check->setObjectName(QString("Form4.Check%1").arg(k < 10 ? k + 1 : k + 2));
-        bindings_.check(check, p.squares[std::size_t(k)]);
+        check->setObjectName(b.name(label.control));
+        bindings_.check(check, square);
         layout->addWidget(check);
         layout->addWidget(box);
-        b.add(QString::number(k + 1), row);
+        b.add(latin1(label.caption), row);
     }
-    b.check("Check11", "PROCESS ALL", p.Check11);
+    b.check(p.processAll);
     return scrolled(panel, "panel.Lod8");
 }
 
 QWidget* MainWindow::buildObjectsPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "Form5");
     ObjectsPanel& o = state_.settings.objects;
+    SettingsPanelBuilder b(*panel, bindings_, objectsSettings(), o);
     b.heading("Objects");
-    b.text("Text1", "OBJECT", o.Text1);
-    b.text("Text2", "PER MILE", o.Text2);
-    b.text("Text3", "GROUP", o.Text3);
-    b.text("Text4", "DISTANCE FROM ROAD", o.Text4);
-    b.text("Text5", "SIDE", o.Text5);
-    b.text("Text6", "SIZE", o.Text6);
-    b.text("Text7", "PARAMETERS", o.Text7);
-    b.text("Text8", "DESCRIPTION", o.Text8);
-    b.text("Text9", "AIRPORT PATH", o.Text9);
-    b.check("Check1", "CULL", o.Check1);
-    b.text("Text12", "AMOUNT", o.Text12);
-    b.text("Text13", "CULL BITMAP SIZE", o.Text13);
-    b.check("Check2", "DENSITY BMP", o.Check2);
-    b.check("Check3", "DYNAMIC OBJECTS", o.Check3);
-    b.check("Check4", "STATIC OBJECTS", o.Check4);
-    b.text("Text14", "DENSITY", o.Text14);
-    b.text("Text15", "FILE SPLIT", o.Text15);
-    b.text("Text16", "LENGTH", o.Text16);
+    b.text(o.object);
+    b.text(o.perMile);
+    b.text(o.group);
+    b.text(o.distanceFromRoad);
+    b.text(o.side);
+    b.text(o.size);
+    b.text(o.parameters);
+    b.text(o.description);
+    b.text(o.airportPath);
+    b.check(o.cull);
+    b.text(o.cullAmount);
+    b.text(o.cullBitmapSize);
+    b.check(o.densityBitmap);
+    b.check(o.dynamicObjects);
+    b.check(o.staticObjects);
+    b.text(o.density);
+    b.text(o.fileSplit);
+    b.text(o.minimumRoadLength);
     return scrolled(panel, "panel.Objects");
 }
 
 QWidget* MainWindow::buildToolsPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "Tools");
     ToolsPanel& t = state_.settings.tools;
+    SettingsPanelBuilder b(*panel, bindings_, toolsSettings(), t);
     b.heading("TOOLS");
-    b.text("Text14", "MEMORY", t.Text14);
-    b.text("Text28", "O/P BITMAP SIZE  X", t.Text28);
-    b.text("Text22", "O/P BITMAP SIZE  Y", t.Text22);
-    b.text("Text19", "CENTRE POSITION  N", t.Text19);
-    b.text("Text20", "CENTRE POSITION  E", t.Text20);
-    b.text("Text21", "SIZE (DEGREES)  X", t.Text21);
-    b.text("Text2", "SIZE (DEGREES)  Y", t.Text2);
-    b.text("Text27", "DATA FILE", t.Text27);
-    for (int k = 0; k < 6; ++k)
-        b.text(QString("Text%1").arg(3 + k), QString("P%1").arg(1 + k), t.firstParameters[std::size_t(k)]);
-    for (int k = 0; k < 6; ++k)
-        b.text(QString("Text%1").arg(30 + k), QString("P%1").arg(7 + k), t.secondParameters[std::size_t(k)]);
-    b.check("Check1", "LOAD ALL", t.Check1);
-    b.check("Check2", "FIT POSITION TO DATA", t.Check2);
+    b.text(t.memory);
+    b.text(t.outputBitmapWidth);
+    b.text(t.outputBitmapHeight);
+    b.text(t.centreLatitude);
+    b.text(t.centreLongitude);
+    b.text(t.sizeX);
+    b.text(t.sizeY);
+    b.text(t.dataFile);
+    for (std::string& parameter : t.firstParameters)
+        b.text(parameter);
+    for (std::string& parameter : t.secondParameters)
+        b.text(parameter);
+    b.check(t.loadAll);
+    b.check(t.fitPositionToData);
     b.button("GOTOXY", "GOTO XY", "Show the Editor panel's bitmap X, Y", [this] { gotoXY(); });
 
     // The colour scroll bars: background R, G, B and the two grid greys.
     auto* bars = new QWidget(panel);
     auto* row = new QHBoxLayout(bars);
-    const char* captions[] = {"R", "G", "B", "GRID", "GRID"};
     for (int k = 0; k < 5; ++k) {
+        int& value = t.colourBars[std::size_t(k)];
+        const SettingLabel& label = b.label(value);
         auto* column = new QVBoxLayout;
         auto* bar = new QScrollBar(Qt::Vertical, bars);
-        bar->setObjectName(QString("Tools.VScroll%1").arg(k + 1));
+        bar->setObjectName(b.name(label.control));
         bar->setRange(0, 32767);
         bar->setMinimumHeight(120);
-        bindings_.scroll(bar, t.VScroll[std::size_t(k)]);
+        bindings_.scroll(bar, value);
         connect(bar, &QScrollBar::valueChanged, this, [this, k] {
             // While settings are applied the bars do not redraw; the load redraws once at its end.
             if (bindings_.refreshing())
@@ -259,7 +256,7 @@ QWidget* MainWindow::buildToolsPanel() {
             else if (display_.mode == ViewMode::Map)
                 redrawMap();
         });
-        column->addWidget(new QLabel(captions[k], bars));
+        column->addWidget(new QLabel(latin1(label.caption), bars));
         column->addWidget(bar);
         row->addLayout(column);
     }
@@ -269,24 +266,19 @@ QWidget* MainWindow::buildToolsPanel() {
 
 QWidget* MainWindow::buildTerrainPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "TERRAIN");
     TerrainPanel& t = state_.settings.terrain;
+    SettingsPanelBuilder b(*panel, bindings_, terrainSettings(), t);
     b.heading("TERRAIN");
-    b.text("Text1", "PROJECT NAME", t.Text1);
-    b.text("Text3", "WORKING DIRECTORY", t.Text3);
-    b.text("Text4", "SCENERY BGL PATH", t.Text4);
-    b.text("Text2", "SCENERY PATH", t.Text2);
-    b.text("Text6", "LOD", t.Text6);
-    for (int k = 0; k < 9; ++k) {
-        const int control = 10 + k;
-        const QString caption = control == 14   ? "LATITUDE"
-                                : control == 15 ? "LONGITUDE"
-                                                : QString("Text%1").arg(control);
-        b.text(QString("Text%1").arg(control), caption, t.boxes[std::size_t(k)]);
-    }
-    b.check("Check1", "Check1", t.Check1);
-    b.check("Check2", "TM ONLY", t.Check2);
-    b.check("Check3", "LC ONLY", t.Check3);
+    b.text(t.projectName);
+    b.text(t.workingFolder);
+    b.text(t.sceneryBglPath);
+    b.text(t.sceneryPath);
+    b.text(t.lod);
+    for (std::string& box : t.boxes)
+        b.text(box);
+    b.check(t.copyToFs);
+    b.check(t.tmOnly);
+    b.check(t.lcOnly);
     b.button("RUNFS", "RUN FS", "Start Flight Simulator flight at the latitude and longitude above", [this] {
         const auto [latitude, longitude] = terrainRunFsPosition(state_.settings.terrain);
         runFs(latitude, longitude);
@@ -296,44 +288,43 @@ QWidget* MainWindow::buildTerrainPanel() {
 
 QWidget* MainWindow::buildEditorPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "Editor");
     EditorPanel& e = state_.settings.editor;
+    SettingsPanelBuilder b(*panel, bindings_, editorSettings(), e);
     b.heading("EDITOR");
-    b.text("Text2", "INPUT BITMAP", e.Text2);
-    b.text("Text19", "OUTPUT BITMAP", e.Text19);
+    b.text(e.inputBitmap);
+    b.text(e.outputBitmap);
     b.button("VIEW", "VIEW", "Switch between the map and the bitmap", [this] { toggleView(); });
     b.button("FRAME", "FRAME", "Fit the bitmap to the picture, or back", [this] { frameBitmap(); });
-    b.text("Text20", "Bitmap X coordinate", e.Text20);
-    b.text("Text21", "Bitmap Y coordinate", e.Text21);
+    b.text(e.bitmapX);
+    b.text(e.bitmapY);
     b.button("GOTOXY", "GOTO XY", "Show the bitmap around X, Y", [this] { gotoXY(); });
-    for (QCheckBox* box :
-         {b.check("Check8", "QUICK DRAW", e.Check8), b.check("Check5", "LWM ONLY", e.Check5)})
+    for (QCheckBox* box : {b.check(e.quickDraw), b.check(e.lwmOnly)})
         connect(box, &QCheckBox::toggled, this, [this] {
             if (!bindings_.refreshing() && display_.mode == ViewMode::Bitmap)
                 redrawBitmap();
         });
-    b.check("Check1", "AUTO JUMP", e.Check1);
-    b.text("Text1", "DELAY", e.Text1);
-    b.text("Text3", "MODE", e.Text3);
-    b.text("Text4", "PIXEL 0, 0", e.Text4);
-    b.text("Text6", "BRIDGE TYPE from", e.Text6);
-    b.text("Text7", "BRIDGE TYPE to", e.Text7);
-    b.text("Text8", "NO VTP colour", e.Text8);
-    b.text("Text9", "TIMING 1", e.Text9);
-    b.text("Text10", "TIMING 2", e.Text10);
+    b.check(e.autoJump);
+    b.text(e.delay);
+    b.text(e.tool);
+    b.text(e.topLeftPixel);
+    b.text(e.bridgeTypeFrom);
+    b.text(e.bridgeTypeTo);
+    b.text(e.noVtpColour);
+    b.text(e.timing1);
+    b.text(e.timing2);
     return scrolled(panel, "panel.Editor");
 }
 
 QWidget* MainWindow::buildElevationPanel() {
     auto* panel = new QWidget;
-    PanelBuilder b(*panel, bindings_, "SetBounds");
     ElevationBitmapPanel& e = state_.settings.elevation;
+    SettingsPanelBuilder b(*panel, bindings_, elevationSettings(), e);
     b.heading("Elevation bitmap");
-    b.text("Text1", "CENTRE POSITION  N", e.Text1);
-    b.text("Text2", "CENTRE POSITION  E", e.Text2);
-    b.text("Text3", "SIZE (DEGREES)  X", e.Text3);
-    b.text("Text4", "SIZE (DEGREES)  Y", e.Text4);
-    b.text("Text5", "SCALE", e.Text5);
+    b.text(e.centreLatitude);
+    b.text(e.centreLongitude);
+    b.text(e.sizeX);
+    b.text(e.sizeY);
+    b.text(e.scale);
     b.button("OK", "OK", "Back to the Main panel", [this] { panels_->setCurrentIndex(0); });
     return scrolled(panel, "panel.Elevation");
 }
