@@ -1,7 +1,7 @@
 #include "generator/editor/bridge_scan.h"
 
 #include "generator/editor/new_colour_index.h"
-#include "generator/editor/water_test.h"
+#include "generator/editor/shore_water.h"
 #include "generator/model/decimal_text.h"
 #include "generator/linetypes/line_type.h"
 #include "generator/model/number_format.h"
