@@ -1,7 +1,8 @@
 #include "generator/editor/bridge_scan.h"
 
 #include "generator/editor/new_colour_index.h"
-#include "generator/editor/water_test.h"
+#include "generator/editor/shore_water.h"
+#include "generator/model/decimal_text.h"
 #include "generator/linetypes/line_type.h"
 #include "generator/model/number_format.h"
 
@@ -36,7 +37,7 @@ std::optional<int> streamIndex(const LineTypeTable& table) {
             continue;
         const RecordFields fields = splitRecord(record);
         const auto& type = fields.field(1);
-        if (type && (fieldInteger(*type) == 1024 || fieldInteger(*type) == 1025))
+        if (type && (leadingInteger(*type) == 1024 || leadingInteger(*type) == 1025))
             return k;
     }
     return std::nullopt;

@@ -1,7 +1,7 @@
 #include "generator/editor/bridge_scan.h"
 
 #include "generator/editor/editor_test_bitmap.h"
-#include "generator/editor/water_test.h"
+#include "generator/editor/shore_water.h"
 
 #include <gtest/gtest.h>
 

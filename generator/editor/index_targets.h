@@ -19,7 +19,7 @@ public:
     bool vtpOnly(int index) {
         std::int8_t& k = known_[static_cast<std::size_t>(index & 0xff)];
         if (k < 0)
-            k = targetOf(table_, index, scratch_) == "vtp" ? 1 : 0;
+            k = targetOf(table_, index, scratch_) == LineTarget::Vtp ? 1 : 0;
         return k == 1;
     }
 

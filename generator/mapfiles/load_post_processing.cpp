@@ -45,6 +45,7 @@ void emptySlots(MapPointStore& store) {
 bool repeatReadInPostProcessing(MapPointStore& store, const LineTypeTable& table, const LineType& current,
                                 const PostProcessingOptions& options, Reporter& reporter) {
     store.lastIndex = std::clamp(store.readInCount, 0, store.capacity());
+    store.fillStart = 0;
     emptySlots(store);
     // As in the analysis, no entry counts as a fill point while the passes run.
     const KindContext kinds{table, current, 0};

@@ -68,6 +68,7 @@ void MapPointStore::reallocate(int c) {
     lastIndex = 0;
     readInCount = 0;
     vtpPointCount = 0;
+    fillStart = 0;
     n8.clear();
     selectedPoint = 0;
     polygonStart = 0;
@@ -200,6 +201,7 @@ bool MapPointStore::restoreVariables(const StoreVariables& v) {
     lastIndex = v.lastIndex;
     readInCount = v.readInCount;
     vtpPointCount = v.vtpPointCount;
+    fillStart = 0;
     return true;
 }
 

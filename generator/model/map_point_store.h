@@ -110,6 +110,10 @@ public:
     int lastIndex = 0;   // N: entries 1 to N are meaningful
     int readInCount = 0; // N right after read-in
     int vtpPointCount = 0;
+    // The first entry of the fill squares FILL added since the last read-in or map load, 0 when
+    // none did: a second FILL replaces them instead of adding them again. A quick-loaded map does
+    // not say where its squares begin, so this starts at 0 after one.
+    int fillStart = 0;
 
     Lod8CellList n8;
     std::array<PaletteEntry, 256> palette{};

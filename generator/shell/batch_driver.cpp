@@ -19,12 +19,12 @@ namespace {
 struct BatchOptions {
     std::optional<std::string> project;
     std::optional<std::string> workdir;
-    std::vector<std::string> ops;
+    std::vector<BatchOperation> ops; // each with its argument bound
 };
 
 // Reads the command line; every OP must be known before anything runs.
-bool parse(const std::vector<std::string>& args, const std::map<std::string, BatchOperation>& operations,
-           BatchOptions& options, std::ostream& err) {
+bool parse(const std::vector<std::string>& args, const BatchOperations& operations, BatchOptions& options,
+           std::ostream& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--batch")
@@ -38,11 +38,20 @@ bool parse(const std::vector<std::string>& args, const std::map<std::string, Bat
         } else if (a.rfind("--", 0) == 0) {
             err << "varnock: unknown option " << a << "\n";
             return false;
-        } else if (operations.count(a) == 0) {
+        } else if (const auto plain = operations.plain.find(a); plain != operations.plain.end()) {
+            options.ops.push_back(plain->second);
+        } else if (const auto with = operations.withArgument.find(a); with != operations.withArgument.end()) {
+            if (i + 1 >= args.size()) {
+                err << "varnock: " << a << " needs a file name\n";
+                return false;
+            }
+            options.ops.push_back([op = with->second, argument = args[++i]](GeneratorState& state,
+                                                                          Reporter& reporter) {
+                return op(state, reporter, argument);
+            });
+        } else {
             err << "varnock: unknown operation " << a << "\n";
             return false;
-        } else {
-            options.ops.push_back(a);
         }
     }
     return true;
@@ -56,6 +65,11 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int runBatchWith(const std::map<std::string, BatchOperation>& operations, const std::vector<std::string>& args,
                  std::ostream& out, std::ostream& err) {
+    return runBatchWith(BatchOperations{operations, {}}, args, out, err);
+}
+
+int runBatchWith(const BatchOperations& operations, const std::vector<std::string>& args, std::ostream& out,
+                 std::ostream& err) {
     BatchOptions options;
     if (!parse(args, operations, options, err)) {
         err << "usage: varnock --batch [--project NAME] [--workdir DIR] OP...\n";
@@ -77,8 +91,8 @@ int runBatchWith(const std::map<std::string, BatchOperation>& operations, const 
     if (options.workdir)
         state.settings.main.workingFolder = *options.workdir;
 
-    for (const std::string& op : options.ops) {
-        if (!operations.at(op)(state, reporter))
+    for (const BatchOperation& op : options.ops) {
+        if (!op(state, reporter))
             return 1;
     }
     return 0;

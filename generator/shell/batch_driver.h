@@ -15,7 +15,10 @@ namespace varnock {
 // command line.
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// runBatch over a given table of operations.
+// runBatch over a given table of operations. An OP that takes an argument takes the next word;
+// one missing is a bad command line.
+int runBatchWith(const BatchOperations& operations, const std::vector<std::string>& args, std::ostream& out,
+                 std::ostream& err);
 int runBatchWith(const std::map<std::string, BatchOperation>& operations, const std::vector<std::string>& args,
                  std::ostream& out, std::ostream& err);
 

@@ -4,9 +4,10 @@
 
 namespace varnock {
 
-const std::map<std::string, BatchOperation>& batchOperations() {
-    static const std::map<std::string, BatchOperation> operations = [] {
-        std::map<std::string, BatchOperation> all{
+const BatchOperations& batchOperations() {
+    static const BatchOperations operations = [] {
+        BatchOperations all;
+        all.plain = {
             {"info",
              [](GeneratorState&, Reporter& reporter) {
                  reporter.status(infoBanner());
@@ -14,8 +15,10 @@ const std::map<std::string, BatchOperation>& batchOperations() {
              }},
         };
         // Each subsystem adds the OPs of its own buttons.
-        addReadInOperations(all);
-        addWriterOperations(all);
+        addReadInOperations(all.plain);
+        addWriterOperations(all.plain);
+        addEditorOperations(all.plain);
+        addMapOperations(all);
         return all;
     }();
     return operations;

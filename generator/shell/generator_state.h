@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/editor/editor_state.h"
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/clock.h"
 #include "generator/model/map_point_store.h"
@@ -20,6 +21,7 @@ struct GeneratorState {
     ProjectLists lists;
     MapPointStore store;
     ReadInWorkspace workspace; // pixel grid, current line type, junctions of the last read-in
+    EditorState editor;        // the editor bitmap; imports land in it too
     // The timer and the random source behind the reports and the random displacement. The
     // program uses the machine's; tests put in fixed ones.
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();

@@ -61,10 +61,15 @@ void appendSquareCorner(MapPointStore& store, int px, int py, int group, int ele
 } // namespace
 
 bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineType& current, Reporter& reporter) {
+    // The squares of a FILL that already ran on this read-in are dropped first: the run after
+    // read-in's own (AUTO FILL) must not write every water square twice.
+    if (store.fillStart > store.readInCount && store.fillStart <= store.lastIndex + 1)
+        store.lastIndex = store.fillStart - 1;
     if (store.lastIndex > store.capacity() - 10000) {
         reporter.status(kLod13MemoryMessage);
         return false;
     }
+    store.fillStart = store.lastIndex + 1;
     const Box box = dataBox(store);
     store.fill_right[0] = 0.0;
     if (box.empty())

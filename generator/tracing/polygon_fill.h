@@ -16,7 +16,8 @@ inline constexpr const char* kLod13MemoryMessage =
 // square, four entries appended to
 // the store with the water's elevation as their type. Refuses with the memory message, doing
 // nothing, when N is above the capacity less 10000, and stops with it when the squares would
-// run past the store's end; returns false then.
+// run past the store's end; returns false then. The squares of an earlier FILL since the last
+// read-in or map load are replaced, not added to.
 bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineType& current, Reporter& reporter);
 
 } // namespace varnock

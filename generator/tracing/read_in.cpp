@@ -190,6 +190,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     const ReadInBox box = clampReadInBox(p.box, w, h);
     store.setPlaceholder();
     store.lastIndex = 0;
+    store.fillStart = 0;
     ws.junctions.clear();
     BitmapFrame frame = p.frame;
     frame.width = w;

@@ -1,4 +1,4 @@
-#include "generator/editor/water_test.h"
+#include "generator/editor/shore_water.h"
 
 #include "generator/linetypes/line_type.h"
 

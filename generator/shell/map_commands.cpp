@@ -1,0 +1,105 @@
+#include "generator/shell/map_commands.h"
+
+#include "generator/mapfiles/map_load.h"
+#include "generator/mapfiles/map_save.h"
+#include "generator/model/decimal_text.h"
+#include "generator/model/number_format.h"
+#include "generator/shell/batch_operations.h"
+#include "generator/shell/imported_bitmap.h"
+#include "generator/shell/read_in_command.h"
+#include "generator/shell/settings_paths.h"
+
+namespace varnock {
+
+namespace {
+
+bool hasDriveOrRoot(const std::string& name) {
+    return (name.size() >= 2 && name[1] == ':') || (!name.empty() && (name[0] == '\\' || name[0] == '/'));
+}
+
+int memoryOf(const ProjectSettings& settings) { return readInParameters(settings).memory; }
+
+} // namespace
+
+std::filesystem::path mapBase(const MainPanel& main) {
+    return openablePath(main.workingFolder + "\\bitmaps\\maps\\" + trimmedProjectName(main.projectName));
+}
+
+ImportRequest importRequest(const ProjectSettings& settings, ImportMode mode) {
+    const ToolsPanel& t = settings.tools;
+    const std::string& folder = settings.main.workingFolder;
+    ImportRequest r;
+    r.mode = mode;
+    r.file = openablePath(hasDriveOrRoot(t.dataFile) ? t.dataFile : folder + "\\" + t.dataFile);
+    r.blankTemplate = openablePath(folder + "\\bitmaps\\blank.bmp");
+    r.area.centreLatitude = decimalOr0(t.centreLatitude);
+    r.area.centreLongitude = decimalOr0(t.centreLongitude);
+    r.area.sizeX = decimalOr0(t.sizeX);
+    r.area.sizeY = decimalOr0(t.sizeY);
+    r.area.width = leadingInteger(t.outputBitmapWidth);
+    r.area.height = leadingInteger(t.outputBitmapHeight);
+    r.loadAll = t.loadAll;
+    for (std::size_t k = 0; k < 6; ++k) {
+        r.parameters[k] = t.firstParameters[k];
+        r.parameters[k + 6] = t.secondParameters[k];
+    }
+    return r;
+}
+
+namespace {
+
+// The import outcomes after which there is a bitmap to go on with; lost data is a warning.
+bool imported(ImportOutcome outcome) {
+    return outcome == ImportOutcome::Completed || outcome == ImportOutcome::DataLost;
+}
+
+bool runImport(GeneratorState& s, Reporter& r, const std::string& file, ImportMode mode) {
+    s.settings.tools.dataFile = file;
+    const ImportRequest request = importRequest(s.settings, mode);
+    EditorImage image = editorImageOf(s.editor.bitmap);
+    const ImportResult result = importData(request, image, r);
+    if (mode == ImportMode::SetBounds) {
+        if (result.bounds) {
+            ToolsPanel& t = s.settings.tools;
+            t.centreLatitude = formatNumberTrimmed(result.bounds->centreLatitude);
+            t.centreLongitude = formatNumberTrimmed(result.bounds->centreLongitude);
+            t.sizeX = formatNumberTrimmed(result.bounds->sizeX);
+            t.sizeY = formatNumberTrimmed(result.bounds->sizeY);
+        }
+        return imported(result.outcome);
+    }
+    const bool drawn = imported(result.outcome) || result.outcome == ImportOutcome::TemplateMissing;
+    if (drawn)
+        s.editor.bitmap = editorBitmapOf(image, result.outcome != ImportOutcome::TemplateMissing,
+                                         mode == ImportMode::Merge, s.editor.bitmap);
+    return imported(result.outcome);
+}
+
+PostProcessingOptions postProcessing(const MainPanel& main) { return {main.autoCull, main.autoFill}; }
+
+} // namespace
+
+void addMapOperations(BatchOperations& operations) {
+    operations.plain["save-map"] = [](GeneratorState& s, Reporter& r) {
+        return saveMap(s.store, mapBase(s.settings.main), r);
+    };
+    operations.plain["quick-load-map"] = [](GeneratorState& s, Reporter& r) {
+        return quickLoadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, r, *s.clock).succeeded();
+    };
+    operations.plain["load-map"] = [](GeneratorState& s, Reporter& r) {
+        return loadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, s.lineTypes, s.workspace.current,
+                       postProcessing(s.settings.main), r, *s.clock)
+            .succeeded();
+    };
+    operations.withArgument["import"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
+        return runImport(s, r, file, ImportMode::Load);
+    };
+    operations.withArgument["merge"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
+        return runImport(s, r, file, ImportMode::Merge);
+    };
+    operations.withArgument["set-bounds"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
+        return runImport(s, r, file, ImportMode::SetBounds);
+    };
+}
+
+} // namespace varnock
