@@ -24,7 +24,7 @@ struct MarkerFixture : testing::LoadedDoc {
     QImage image{400, 300, QImage::Format_RGB32};
 
     MarkerFixture() {
-        EXPECT_EQ(open("one.bgl", testing::lwmBgl(0x0201, {{testing::lwmCellId(100, 100, 0), {}}})), 1);
+        EXPECT_EQ(open("one.bgl", fixture::lwmFile(0x0201, {{fixture::lwmCellId(100, 100, 0), {}}})), 1);
         doc.m_pixelsPerCell = 256.0;
         doc.m_panX = 3200; // 100 pixels
         doc.m_panY = 1600; // 50 pixels

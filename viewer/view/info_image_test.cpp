@@ -56,7 +56,7 @@ TEST(InfoImage, PolyAltitudeReadsTheHeightOfThePolygonUnderThePoint) {
     LoadedDoc d;
     Bytes cell;
     cell.raw(square0300(0, -9999, -9999).v).raw(square0300(1, 10, 31).v);
-    ASSERT_EQ(d.open("heights.bgl", testing::lwmBgl(0x0300, {{testing::lwmCellId(100, 100, 0), cell.v}})), 1);
+    ASSERT_EQ(d.open("heights.bgl", fixture::lwmFile(0x0300, {{fixture::lwmCellId(100, 100, 0), cell.v}})), 1);
     d.doc.m_pixelsPerCell = 2048.0; // 64 pixels a LOD13 cell, the cell's corner at the origin
     d.doc.m_panX = d.doc.m_panY = 0;
     DrawOptions options;
