@@ -1,0 +1,303 @@
+#include "generator/editor/editor_state.h"
+#include "generator/model/test_bitmap.h"
+#include "generator/shell/read_in_command.h"
+#include "generator/shell/test_folder.h"
+#include "generator/shell/ui/main_window.h"
+#include "generator/shell/ui/picture_widget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace varnock {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's one application, made by whichever test of this binary runs first.
+void ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "gen_ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// The sample settings, drive C: in a test folder, and a bitmap "edit" in the working folder's
+// bitmaps drawn from text rows: '2' is the sample's lake shore (an LWM line), '.' background.
+class PanelsInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        for (const char* name : {"Varnock.ini", "Varnock.dat"})
+            fs::copy_file(fs::path(VT_SOURCE_DIR) / "samples/demo/settings" / name,
+                          folder.path() / "settings" / name);
+        ::setenv("VARNOCK_DRIVE_C", (folder.path() / "c").c_str(), 1);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->startUp();
+        bitmaps = fs::absolute(readInParameters(window->state().settings).bitmap).parent_path();
+        fs::create_directories(bitmaps);
+    }
+
+    void TearDown() override {
+        window.reset();
+        ::unsetenv("VARNOCK_DRIVE_C");
+    }
+
+    void writeBitmap(const std::string& name, const std::vector<std::string>& rows) {
+        const test::TestBitmap b = test::drawBitmap(rows, {{'.', 0}, {'2', 2}});
+        const std::vector<std::uint8_t> bytes = test::encodeBmp(b);
+        std::ofstream(bitmaps / (name + ".bmp"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    template <typename T> T* find(const QString& name) {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    void click(const QString& name) {
+        auto* b = find<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    void type(const QString& name, const QString& text) {
+        auto* box = find<QLineEdit>(name);
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    void load(const QString& name) {
+        type("Editor.Text2", name);
+        click("Editor.LOAD");
+        // Large pixels, so that a click of the widget lands on the pixel meant.
+        ViewSettings& v = window->state().settings.view;
+        v.bitmapOffsetX = 300;
+        v.bitmapOffsetY = 300;
+        v.pixelSize = 500;
+    }
+
+    // A mouse click on the middle of bitmap pixel (x, y) in the bitmap view.
+    void clickPixel(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        const ViewSettings& v = window->state().settings.view;
+        PictureWidget& picture = window->picture();
+        const double px = v.bitmapOffsetX + x * v.pixelSize;
+        const double py = v.bitmapOffsetY + y * v.pixelSize;
+        const QPoint at(int(std::lround(px / kPictureWidth * picture.width())),
+                        int(std::lround(py / (RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel) *
+                                        picture.height())));
+        QTest::mouseClick(&picture, button, Qt::NoModifier, at);
+    }
+
+    int pixel(int x, int y) { return window->state().editor.bitmap.at(x, y); }
+    std::string status() { return find<QLineEdit>("status")->text().toStdString(); }
+
+    TestFolder folder;
+    std::unique_ptr<MainWindow> window;
+    fs::path bitmaps;
+};
+
+const std::vector<std::string> kLake{
+    "........................", //
+    "........................", //
+    "........................", //
+    "........................", //
+    "....222222222...........", //
+    "....2.......2...........", //
+    "....2.......2...........", //
+    "....2.......2...........", //
+    "....2.......2...........", //
+    "....2.......2...........", //
+    "....222222222...........", //
+    "........................", //
+    "........................", //
+    "........................", //
+    "........................", //
+    "........................", //
+};
+
+TEST_F(PanelsInWindow, MouseToolsChangePixelsOnlyWhileEditingAndUndoAndSaveKeepThem) {
+    writeBitmap("edit", kLake);
+    type("Editor.Text2", "missing");
+    click("Editor.LOAD");
+    EXPECT_EQ(status(), "File not found!");
+    EXPECT_FALSE(window->state().editor.bitmap.loaded());
+
+    load("edit");
+    ASSERT_TRUE(window->state().editor.bitmap.loaded());
+    EXPECT_EQ(window->display().mode, ViewMode::Bitmap);
+    EXPECT_EQ(find<QLineEdit>("Form2.Text3")->text(), "24");
+
+    // PICK COLOUR takes the lake's index as the working colour; POINTS paints with it and its
+    // right click clears again.
+    click("Editor.POINTS");
+    click("Editor.PICKCOLOUR");
+    EXPECT_EQ(find<QLineEdit>("Editor.Text3")->text(), "pick colour");
+    clickPixel(4, 7);
+    EXPECT_EQ(window->state().editor.workingColour, 2);
+    EXPECT_EQ(status().rfind(" Colour  2 picked:", 0), 0u) << status();
+    click("floating.POINTS");
+    EXPECT_EQ(find<QLineEdit>("floating.MODE")->text(), "   points");
+    clickPixel(18, 2);
+    EXPECT_EQ(pixel(18, 2), 2);
+    clickPixel(18, 2, Qt::RightButton);
+    EXPECT_EQ(pixel(18, 2), 0);
+
+    // LINES: the first click picks a line pixel, the second draws to the clicked pixel; UNDO
+    // takes the line away again.
+    click("Editor.LINES");
+    clickPixel(20, 7);
+    EXPECT_EQ(status(), "Not on line.");
+    clickPixel(12, 7);
+    EXPECT_EQ(status(), " First point picked - colour index  2");
+    clickPixel(20, 7);
+    EXPECT_EQ(status(), "Line added.");
+    for (int x = 13; x <= 20; ++x)
+        EXPECT_EQ(pixel(x, 7), 2) << x;
+    click("Editor.UNDO");
+    for (int x = 13; x <= 20; ++x)
+        EXPECT_EQ(pixel(x, 7), 0) << x;
+    EXPECT_EQ(pixel(12, 7), 2);
+
+    // After EXIT the tools leave the bitmap alone.
+    click("Editor.POINTS");
+    click("Editor.EXIT");
+    EXPECT_EQ(status(), " Edit mode cancelled.");
+    clickPixel(18, 2);
+    EXPECT_EQ(pixel(18, 2), 0);
+
+    // SAVE writes the edited bitmap; loading it back gives the edit.
+    click("Editor.EDIT");
+    clickPixel(16, 14);
+    ASSERT_EQ(pixel(16, 14), 2);
+    type("Editor.Text19", "edited");
+    click("Editor.SAVE");
+    EXPECT_NE(status().find("edited.bmp"), std::string::npos) << status();
+    load("edit");
+    EXPECT_EQ(pixel(16, 14), 0);
+    load("edited");
+    EXPECT_EQ(pixel(16, 14), 2);
+    EXPECT_EQ(pixel(4, 4), 2);
+}
+
+TEST_F(PanelsInWindow, SearchWalksThroughTheErrorsAndRepairFixesThem) {
+    std::vector<std::string> rows = kLake;
+    rows[5][5] = '2';  // a corner pixel inside the lake's top left corner
+    rows[12][18] = '2'; // an isolated point
+    writeBitmap("edit", rows);
+    load("edit");
+
+    click("Editor.SEARCH");
+    EXPECT_EQ(status(), " Bitmap X, Y:  4,  4    Too many points / corner point: Right-click to delete.");
+    EXPECT_TRUE(find<QWidget>("floating")->isVisible());
+    EXPECT_EQ(window->state().settings.view.pixelSize, 100);
+    // SKIP moves on past each error until the run ends with the count.
+    std::vector<std::string> found{status()};
+    for (int k = 0; k < 20 && find<QWidget>("floating")->isVisible(); ++k) {
+        click("floating.SKIP");
+        found.push_back(status());
+    }
+    EXPECT_FALSE(find<QWidget>("floating")->isVisible());
+    EXPECT_EQ(found.end()[-2], " Bitmap X, Y:  18,  12    Isolated point: Right-click to delete.");
+    const std::string done = "   Search for errors completed -  " + std::to_string(found.size() - 1) + " errors found.";
+    EXPECT_EQ(found.back(), done);
+    auto* list = find<QListWidget>("diagnostics");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->item(list->count() - 1)->text().toStdString(), done);
+
+    click("Editor.REPAIR");
+    EXPECT_EQ(status().rfind("  Finished repairing bitmap.   Repair time:", 0), 0u) << status();
+    EXPECT_EQ(pixel(4, 4), 0); // the corner pass rounds the corner
+    EXPECT_EQ(pixel(18, 12), 0);
+    click("Editor.SEARCH");
+    EXPECT_EQ(status(), "   Edit run completed. No errors found.");
+    // The green box of a clean run.
+    int green = 0;
+    const std::uint32_t* pixels = window->canvas().pixels();
+    for (int k = 0; k < RasterCanvas::kWidth * RasterCanvas::kHeight; ++k)
+        green += pixels[k] == pack({20, 200, 30});
+    EXPECT_GT(green, 1000);
+}
+
+TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
+    writeBitmap("demo", kLake); // the sample's project bitmap
+    click("Form2.READDATA");
+    GeneratorState& s = window->state();
+    int lakePoint = 0;
+    for (int i = 1; i <= s.store.readInCount && !lakePoint; ++i)
+        if (!s.store.isSeparator(i) && s.store.type[std::size_t(i)] == 2)
+            lakePoint = i;
+    ASSERT_GT(lakePoint, 0);
+    type("INDEX", QString::number(lakePoint));
+
+    auto* palette = find<QListWidget>("Form5.List1");
+    auto* assigned = find<QListWidget>("Form5.List2");
+    const int before = palette->count();
+    ASSERT_EQ(before, int(s.lists.objectsList.size()));
+    type("Form5.SPEC", "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn");
+    click("Form5.ADDPALETTE");
+    ASSERT_EQ(palette->count(), before + 1);
+    EXPECT_EQ(s.lists.objectsList.back(), "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn");
+    // The lower ADD assigns the selected palette entry, with a blank before its "z".
+    palette->setCurrentRow(before);
+    click("Form5.ADDSELECTED");
+    ASSERT_EQ(assigned->count(), 1);
+    click("Form5.UPDATEPOLY");
+    EXPECT_EQ(s.lists.objectAssignments[2],
+              "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn z");
+    // DELETE with the entry selected removes it from the palette the settings save.
+    palette->setCurrentRow(before);
+    click("Form5.DELETEPALETTE");
+    EXPECT_EQ(int(s.lists.objectsList.size()), before);
+
+    auto* side = find<QLineEdit>("Form5.Text5");
+    std::vector<std::string> sides;
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(side, Qt::LeftButton);
+        sides.push_back(s.settings.objects.side);
+    }
+    EXPECT_EQ(sides, (std::vector<std::string>{"left", "right", "both"}));
+}
+
+TEST_F(PanelsInWindow, MapFilesSaveAndQuickLoadAndDebugLists) {
+    writeBitmap("demo", kLake);
+    click("Form2.READDATA");
+    GeneratorState& s = window->state();
+    const int last = s.store.lastIndex;
+    ASSERT_GT(last, 10);
+    click("Form2.MAPSAVE");
+    EXPECT_TRUE(fs::exists(bitmaps / "maps" / "demo_n8x.map"));
+    const std::vector<std::int16_t> types = s.store.type;
+    s.store.lastIndex = 0;
+    std::fill(s.store.type.begin(), s.store.type.end(), std::int16_t{0});
+    click("Form2.MAPQUICKLOAD");
+    EXPECT_EQ(s.store.lastIndex, last);
+    EXPECT_TRUE(s.store.type == types);
+    EXPECT_EQ(window->display().mode, ViewMode::Map);
+
+    type("INDEX", "0");
+    click("Tools.DEBUG");
+    auto* list = find<QListWidget>("diagnostics");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->count(), 2);
+    EXPECT_NE(list->item(0)->text().indexOf("n8x"), -1) << list->item(0)->text().toStdString();
+    click("Tools.DEBUG+");
+    EXPECT_GE(find<QLineEdit>("INDEX")->text().toInt(), 25); // on past empty slots
+}
+
+} // namespace
+} // namespace varnock
