@@ -6,6 +6,7 @@
 #include "generator/shell/ui/picture_widget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +106,12 @@ protected:
 
     int pixel(int x, int y) { return window->state().editor.bitmap.at(x, y); }
     std::string status() { return find<QLineEdit>("status")->text().toStdString(); }
+    // The status line once the window's timers have run, waiting up to two seconds for `expected`.
+    std::string statusAfterEvents(const std::string& expected) {
+        for (int k = 0; k < 200 && status() != expected; ++k)
+            QTest::qWait(10);
+        return status();
+    }
 
     TestFolder folder;
     std::unique_ptr<MainWindow> window;
@@ -231,6 +238,39 @@ TEST_F(PanelsInWindow, SearchWalksThroughTheErrorsAndRepairFixesThem) {
     for (int k = 0; k < RasterCanvas::kWidth * RasterCanvas::kHeight; ++k)
         green += pixels[k] == pack({20, 200, 30});
     EXPECT_GT(green, 1000);
+}
+
+// Repairs by hand: with AUTO JUMP each edit is followed, DELAY later, by the search for the next
+// error, until the run ends.
+TEST_F(PanelsInWindow, AutoJumpSearchesOnAfterEachEdit) {
+    // A clean octagon with a stub on its top side, and an isolated point.
+    std::vector<std::string> rows(16, std::string(24, '.'));
+    for (int x = 6; x <= 10; ++x)
+        rows[4][std::size_t(x)] = rows[10][std::size_t(x)] = '2';
+    for (int y : {5, 9})
+        rows[std::size_t(y)][5] = rows[std::size_t(y)][11] = '2';
+    for (int y = 6; y <= 8; ++y)
+        rows[std::size_t(y)][4] = rows[std::size_t(y)][12] = '2';
+    rows[3][8] = '2';
+    rows[12][18] = '2';
+    writeBitmap("edit", rows);
+    load("edit");
+    auto* autoJump = find<QCheckBox>("Editor.Check1");
+    ASSERT_NE(autoJump, nullptr);
+    autoJump->setChecked(true);
+    type("Editor.Text1", "0");
+    click("Editor.SEARCH");
+    ASSERT_EQ(status(), " Bitmap X, Y:  8,  3    Too many points / corner point: Right-click to delete.");
+    click("floating.POINTS");
+    clickPixel(8, 3, Qt::RightButton);
+    EXPECT_EQ(pixel(8, 3), 0);
+    EXPECT_EQ(statusAfterEvents(" Bitmap X, Y:  18,  12    Isolated point: Right-click to delete."),
+              " Bitmap X, Y:  18,  12    Isolated point: Right-click to delete.");
+    clickPixel(18, 12, Qt::RightButton);
+    EXPECT_EQ(statusAfterEvents("   Search for errors completed -  2 errors found."),
+              "   Search for errors completed -  2 errors found.");
+    EXPECT_FALSE(find<QWidget>("floating")->isVisible());
+    EXPECT_FALSE(window->state().editor.editing);
 }
 
 TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
