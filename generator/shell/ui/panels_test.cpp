@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,8 @@ void ensureApplication() {
 }
 
 // The sample settings, drive C: in a test folder, and a bitmap "edit" in the working folder's
-// bitmaps drawn from text rows: '2' is the sample's lake shore (an LWM line), '.' background.
+// bitmaps drawn from text rows: '2' is the sample's lake shore (an LWM line), '4' its road (a VTP
+// line), '.' background.
 class PanelsInWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,7 +60,7 @@ protected:
     }
 
     void writeBitmap(const std::string& name, const std::vector<std::string>& rows) {
-        const test::TestBitmap b = test::drawBitmap(rows, {{'.', 0}, {'2', 2}});
+        const test::TestBitmap b = test::drawBitmap(rows, {{'.', 0}, {'2', 2}, {'4', 4}});
         const std::vector<std::uint8_t> bytes = test::encodeBmp(b);
         std::ofstream(bitmaps / (name + ".bmp"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -271,6 +274,54 @@ TEST_F(PanelsInWindow, AutoJumpSearchesOnAfterEachEdit) {
               "   Search for errors completed -  2 errors found.");
     EXPECT_FALSE(find<QWidget>("floating")->isVisible());
     EXPECT_FALSE(window->state().editor.editing);
+}
+
+TEST_F(PanelsInWindow, BridgeAndRoadButtons) {
+    // A road from west to east across a lake, far enough from the edges for MAKE ROADS.
+    std::vector<std::string> rows(80, std::string(100, '.'));
+    for (int x = 10; x <= 90; ++x)
+        rows[35][std::size_t(x)] = '4';
+    for (int x = 30; x <= 60; ++x)
+        rows[20][std::size_t(x)] = rows[50][std::size_t(x)] = '2';
+    for (int y = 20; y <= 50; ++y)
+        rows[std::size_t(y)][30] = rows[std::size_t(y)][60] = '2';
+    writeBitmap("edit", rows);
+    load("edit");
+    const std::vector<std::uint8_t> before(window->state().editor.bitmap.data(),
+                                           window->state().editor.bitmap.data() + 100 * 80);
+    auto unchanged = [&] {
+        return std::equal(before.begin(), before.end(), window->state().editor.bitmap.data());
+    };
+
+    // Widths the corridor squares cannot take are refused before anything changes.
+    for (const auto& [box, button, message] :
+         {std::tuple{"Editor.WIDTH1", "Editor.MAKEROADS", "  Road width 40 is too wide - the largest is 35."},
+          std::tuple{"Editor.WIDTH2", "Editor.ROADEDGES", "  Edge width 40 is too wide - the largest is 35."}}) {
+        type(box, "40");
+        click(button);
+        EXPECT_EQ(status(), message);
+        EXPECT_TRUE(unchanged()) << button;
+    }
+
+    click("Editor.BRIDGESEARCH");
+    EXPECT_TRUE(unchanged());
+    auto* list = find<QListWidget>("diagnostics");
+    ASSERT_GE(list->count(), 1);
+    const QString found = list->item(list->count() - 1)->text();
+    EXPECT_TRUE(found.startsWith(" Bridge found at ")) << found.toStdString();
+    // NEXT shows the crossing on the road's row, keeping the pixel size.
+    click("Editor.BRIDGENEXT");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(window->state().settings.view.bitmapOffsetY, 2675 - 500 * 35);
+
+    // With the lower bridge type 0 the road is cut over the water, with node points on the banks.
+    click("Editor.MAKEBRIDGES");
+    EXPECT_EQ(pixel(45, 35), 0);
+    EXPECT_EQ(pixel(15, 35), 4);
+    int nodes = 0;
+    for (int x = 0; x < 100; ++x)
+        nodes += pixel(x, 35) == 253;
+    EXPECT_EQ(nodes, 2);
 }
 
 TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
