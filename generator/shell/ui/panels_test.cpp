@@ -364,6 +364,39 @@ TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
     EXPECT_EQ(sides, (std::vector<std::string>{"left", "right", "both"}));
 }
 
+TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
+    ToolsPanel& t = window->state().settings.tools;
+    t.outputBitmapWidth = "64";
+    t.outputBitmapHeight = "48";
+    t.centreLatitude = "51.5";
+    t.centreLongitude = "-1.0";
+    t.sizeX = "0.4";
+    t.sizeY = "0.3";
+    t.dataFile = "coast.bln";
+    window->refresh();
+    writeBitmap("blank", {"....", "...."});
+    // A closed square coastline of type 1 (P1), inside the area.
+    std::ofstream(bitmaps.parent_path() / "coast.bln")
+        << "1\n-1.15,51.6\n-0.85,51.6\n-0.85,51.4\n-1.15,51.4\n-1.15,51.6\n";
+
+    click("Tools.IMPORTLOAD");
+    const EditorBitmap& b = window->state().editor.bitmap;
+    ASSERT_TRUE(b.loaded()) << status();
+    EXPECT_EQ(b.width(), 64);
+    EXPECT_EQ(window->display().mode, ViewMode::Bitmap);
+    int drawn = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            drawn += b.at(x, y) == 1;
+    EXPECT_GT(drawn, 60); // four sides of about 48 and 32 pixels
+
+    // SET BOUNDS puts the data's extent into the Tools panel's boxes.
+    click("Tools.SETBOUNDS");
+    EXPECT_EQ(status(), " Bounds set.");
+    EXPECT_EQ(t.sizeX, ".3");
+    EXPECT_EQ(find<QLineEdit>("Tools.Text21")->text().toStdString(), t.sizeX);
+}
+
 TEST_F(PanelsInWindow, MapFilesSaveAndQuickLoadAndDebugLists) {
     writeBitmap("demo", kLake);
     click("Form2.READDATA");
