@@ -33,7 +33,8 @@ protected:
         s.settings.objects.airportPath = (folder.path() / "airport").string();
         s.lineTypes.records[10] = "1050, water, lwm, 35, 7, 3, 3, 0, 0, lake";
         s.lineTypes.records[20] = "1158, land, vtp, 35, 0, 3, 8, 0, 0, road";
-        s.lists.objectAssignments[20] = "TREES_1\\TRST20_3.API 400 1 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 treesz";
+        s.lists.objectAssignments[20] =
+            "TREES_1\\TRST20_3.API 400 1 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 treesz";
         RecordingReporter saved;
         EXPECT_TRUE(saveSettings(s.settings, s.lineTypes, s.lists, SettingsSource::Default, saved));
 

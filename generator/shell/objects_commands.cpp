@@ -56,8 +56,8 @@ ObjectPassSettings objectPassSettings(const ProjectSettings& settings, const Obj
     return p;
 }
 
-ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBoxes& boxes, ProcessRunner& runner,
-                         Reporter& reporter) {
+ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBoxes& boxes,
+                                     ProcessRunner& runner, Reporter& reporter) {
     ProjectSettings& s = state.settings;
     const int split = leadingInteger(s.objects.fileSplit);
     if (s.objects.dynamicObjects && split > kMaxFileSplit) {
@@ -69,8 +69,8 @@ ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBo
     TileReadIn readIn{parameters, state.lineTypes, state.workspace,
                       readInStagesWithCulling(state, parameters.autoCull), *state.clock};
     const ObjectPassResult r =
-        writeObjectFiles(state.store, state.lists.objectAssignments, objectPassSettings(s, boxes), split, readIn,
-                         state.objectCulling, *state.random, runner, reporter);
+        writeObjectFiles(state.store, state.lists.objectAssignments, objectPassSettings(s, boxes), split,
+                         readIn, state.objectCulling, *state.random, runner, reporter);
     if (s.objects.dynamicObjects && split > 1)
         s.main.readInLeft = s.main.readInRight = s.main.readInTop = s.main.readInBottom = "";
     state.aptFiles = r.aptFiles;
@@ -79,8 +79,9 @@ ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBo
 
 bool callAirportCommand(const GeneratorState& state, bool wait, ProcessRunner& runner, Reporter& reporter) {
     const MainPanel& m = state.settings.main;
-    return callAirport(nativePath(trimmed(state.settings.objects.airportPath)), nativePath(trimmed(m.workingFolder)),
-                       trimmedProjectName(m.outputFile), std::max(state.aptFiles, 1), wait, runner, reporter);
+    return callAirport(nativePath(trimmed(state.settings.objects.airportPath)),
+                       nativePath(trimmed(m.workingFolder)), trimmedProjectName(m.outputFile),
+                       std::max(state.aptFiles, 1), wait, runner, reporter);
 }
 
 void addObjectsOperations(std::map<std::string, BatchOperation>& operations) {

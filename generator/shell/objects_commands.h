@@ -28,8 +28,8 @@ ObjectPassSettings objectPassSettings(const ProjectSettings& settings, const Obj
 // WRITE FILES: the object pass over the store, or with DYNAMIC OBJECTS and FILE SPLIT above 1 the
 // tiled write, whose READ-IN BOX boxes are emptied afterwards. The number of .apt files is kept
 // for CALL AIRPORT. Not succeeded when a file could not be written, compiled or copied.
-ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBoxes& boxes, ProcessRunner& runner,
-                         Reporter& reporter);
+ObjectPassResult writeObjectsCommand(GeneratorState& state, const ObjectsPanelBoxes& boxes,
+                                     ProcessRunner& runner, Reporter& reporter);
 
 // CALL AIRPORT on the .apt files of the last WRITE FILES (the first one at least). The window
 // does not wait for the program; the batch waits and learns whether each file was accepted.

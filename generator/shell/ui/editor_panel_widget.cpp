@@ -39,8 +39,10 @@ EditorPanelWidget::EditorPanelWidget(EditorPanel& e, Bindings& bindings, QWidget
     b.button("SEARCH", "SEARCH", "Search the bitmap for errors from the top", action(EditorAction::Search));
     b.check(e.autoJump);
     b.text(e.delay);
-    b.button("REPAIR", "REPAIR BITMAP", "Repair what can be repaired without a hand", action(EditorAction::Repair));
-    b.button("EDGES", "BITMAP EDGES", "Close the water polygons the border cuts off", action(EditorAction::BitmapEdges));
+    b.button("REPAIR", "REPAIR BITMAP", "Repair what can be repaired without a hand",
+             action(EditorAction::Repair));
+    b.button("EDGES", "BITMAP EDGES", "Close the water polygons the border cuts off",
+             action(EditorAction::BitmapEdges));
     addCyclingBox(b, b.label(e.topLeftPixel), e.topLeftPixel, &togglePixelZero);
 
     b.heading("TOOLS");
@@ -60,16 +62,19 @@ EditorPanelWidget::EditorPanelWidget(EditorPanel& e, Bindings& bindings, QWidget
     b.button("UNSOLID", "UNSOLID", "Turn filled polygons into outlines", action(EditorAction::Unsolid));
 
     b.heading("ROADS");
-    b.PanelBuilder::text({"WIDTH1", "WIDTH", "Corridor half-width of MAKE ROADS (at most 35)"}, boxes_.roadWidth);
+    b.PanelBuilder::text({"WIDTH1", "WIDTH", "Corridor half-width of MAKE ROADS (at most 35)"},
+                         boxes_.roadWidth);
     b.button("MAKEROADS", "MAKE ROADS", "Widen every line into a corridor", action(EditorAction::MakeRoads));
     b.PanelBuilder::text({"WIDTH2", "WIDTH", "Edge thickness of ROAD EDGES"}, boxes_.edgeWidth);
     b.button("ROADEDGES", "ROAD EDGES", "Outline the corridors", action(EditorAction::RoadEdges));
-    b.button("ADDNODES", "ADD NODES", "Node points where the last read-in found junctions", action(EditorAction::AddNodes));
+    b.button("ADDNODES", "ADD NODES", "Node points where the last read-in found junctions",
+             action(EditorAction::AddNodes));
 
     b.heading("BRIDGES");
     b.text(e.bridgeTypeFrom);
     b.text(e.bridgeTypeTo);
-    b.button("MAKEBRIDGES", "MAKE BRIDGES", "Bridges where lines cross water", action(EditorAction::MakeBridges));
+    b.button("MAKEBRIDGES", "MAKE BRIDGES", "Bridges where lines cross water",
+             action(EditorAction::MakeBridges));
     b.button("BRIDGESEARCH", "SEARCH", "List where lines cross water", action(EditorAction::BridgeSearch));
     b.button("BRIDGENEXT", "NEXT", "Show the next crossing listed", action(EditorAction::BridgeNext));
 

@@ -30,9 +30,9 @@ FloatingEditorPanel::FloatingEditorPanel(QWidget* parent)
                         k / 2, k % 2);
         ++k;
     }
-    grid->addWidget(pushButton(this, "floating.NEXT", "NEXT", "Show the next error",
-                               [this] { emit nextRequested(); }),
-                    2, 0);
+    grid->addWidget(
+        pushButton(this, "floating.NEXT", "NEXT", "Show the next error", [this] { emit nextRequested(); }), 2,
+        0);
     grid->addWidget(pushButton(this, "floating.SKIP", "SKIP", "Leave this error and show the next",
                                [this] { emit skipRequested(); }),
                     2, 1);

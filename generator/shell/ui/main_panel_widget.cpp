@@ -54,7 +54,8 @@ MainPanelWidget::MainPanelWidget(MainPanel& m, Bindings& bindings, QWidget* pare
     b.heading("");
     b.button("READDATA", "READ DATA", "Read in the project bitmap", [this] { emit readDataRequested(); });
     b.heading("MAPS");
-    b.button("MAPSAVE", "SAVE", "Save the map point store to the map files", [this] { emit mapSaveRequested(); });
+    b.button("MAPSAVE", "SAVE", "Save the map point store to the map files",
+             [this] { emit mapSaveRequested(); });
     b.button("MAPLOAD", "LOAD", "Load the map files and process them as read-in does",
              [this] { emit mapLoadRequested(false); });
     b.button("MAPQUICKLOAD", "QUICK LOAD", "Load the map files as they were saved",

@@ -282,8 +282,7 @@ void MainWindow::redrawBitmap() {
     options.background = colours.background;
     options.random = state_.random.get();
     const ViewSettings& v = state_.settings.view;
-    varnock::redrawBitmap(canvas_, shownBitmap(), v.bitmapOffsetX, v.bitmapOffsetY,
-                          v.pixelSize, options);
+    varnock::redrawBitmap(canvas_, shownBitmap(), v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, options);
     reporter_->pictureRedrawn();
     picture_->update();
 }
@@ -538,7 +537,8 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (std::exchange(editorTookPress_, false) || button != Qt::LeftButton || !(modifiers & Qt::ShiftModifier))
+    if (std::exchange(editorTookPress_, false) || button != Qt::LeftButton ||
+        !(modifiers & Qt::ShiftModifier))
         return;
     hideDiagnostics();
     if (display_.mode == ViewMode::Map) {

@@ -182,7 +182,8 @@ void MainWindow::editorAction(EditorAction action) {
     case EditorAction::Repair:
         busy([&] {
             LastPrintKept kept(r);
-            const RepairResult result = repairBitmap(e, s.lineTypes, repairSettings(s.settings), *s.clock, kept);
+            const RepairResult result =
+                repairBitmap(e, s.lineTypes, repairSettings(s.settings), *s.clock, kept);
             if (result.view)
                 placeBitmapView(*result.view);
             if (result.search)
@@ -233,7 +234,8 @@ void MainWindow::editorAction(EditorAction action) {
         case EditorAction::MakeBridges:
         case EditorAction::BridgeSearch:
             bridgesOperation(e, s.lineTypes, bridgeRange(panel),
-                             action == EditorAction::MakeBridges ? BridgeScanMode::Make : BridgeScanMode::List,
+                             action == EditorAction::MakeBridges ? BridgeScanMode::Make
+                                                                 : BridgeScanMode::List,
                              *s.random, *s.clock, r);
             break;
         default:

@@ -15,11 +15,13 @@ namespace varnock {
 void MainWindow::wireObjects(ObjectsPanelWidget* panel) {
     objectsPanel_ = panel;
     connect(panel, &ObjectsPanelWidget::updatePolyRequested, this, [this] {
-        updatePoly(objectsPanel_->panelState(), state_.store, pointBoxes_->index(), state_.lists.objectAssignments);
+        updatePoly(objectsPanel_->panelState(), state_.store, pointBoxes_->index(),
+                   state_.lists.objectAssignments);
     });
     connect(panel, &ObjectsPanelWidget::writeFilesRequested, this, [this] {
         busy([this] {
-            const ObjectPassResult r = writeObjectsCommand(state_, objectsPanel_->boxes(), *runner_, *reporter_);
+            const ObjectPassResult r =
+                writeObjectsCommand(state_, objectsPanel_->boxes(), *runner_, *reporter_);
             bindings_.refresh(); // the tiled write empties the READ-IN BOX
             if (display_.mode != ViewMode::Map)
                 return;

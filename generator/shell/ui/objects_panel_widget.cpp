@@ -18,7 +18,8 @@ std::string bytes(const QString& text) {
 
 } // namespace
 
-ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bindings& bindings, QWidget* parent)
+ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bindings& bindings,
+                                       QWidget* parent)
     : ScrolledPanel("panel.Objects", parent), panel_(o), lists_(lists), bindings_(bindings) {
     SettingsPanelBuilder b(content(), bindings, objectsSettings(), o);
     b.heading("Objects");
@@ -45,7 +46,8 @@ ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bin
     assigned_->setObjectName("Form5.List2");
     assigned_->setToolTip("List of objects assigned to selected line");
     assigned_->setMinimumHeight(100);
-    for (auto [list, which] : {std::pair{palette_, ObjectList::Palette}, std::pair{assigned_, ObjectList::Assigned}})
+    for (auto [list, which] :
+         {std::pair{palette_, ObjectList::Palette}, std::pair{assigned_, ObjectList::Assigned}})
         connect(list, &QListWidget::itemDoubleClicked, this, [this, list, which](QListWidgetItem* item) {
             pickEntry(state_, which, list->row(item));
             specification_->setText(QString::fromLatin1(state_.specification.c_str()));
@@ -111,9 +113,11 @@ ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bin
     b.text(o.cullAmount);
     b.text(o.cullBitmapSize);
     b.check(o.densityBitmap);
-    b.PanelBuilder::text({"VISRANGE", "VIS RANGE", "Visibility range of the objects, kilometres"}, boxes_.visRange);
-    b.PanelBuilder::text({"OBJECTPATH", "OBJECT PATH", "Folder of the library objects, for Airport for Windows"},
-                         boxes_.objectPath);
+    b.PanelBuilder::text({"VISRANGE", "VIS RANGE", "Visibility range of the objects, kilometres"},
+                         boxes_.visRange);
+    b.PanelBuilder::text(
+        {"OBJECTPATH", "OBJECT PATH", "Folder of the library objects, for Airport for Windows"},
+        boxes_.objectPath);
     b.button("WRITEFILES", "WRITE FILES", "Write the static and dynamic object files",
              [this] { emit writeFilesRequested(); });
     b.text(o.airportPath);

@@ -22,7 +22,8 @@ class Bindings;
 class ObjectsPanelWidget : public ScrolledPanel {
     Q_OBJECT
 public:
-    ObjectsPanelWidget(ObjectsPanel& panel, ProjectLists& lists, Bindings& bindings, QWidget* parent = nullptr);
+    ObjectsPanelWidget(ObjectsPanel& panel, ProjectLists& lists, Bindings& bindings,
+                       QWidget* parent = nullptr);
 
     ObjectsPanelState& panelState() { return state_; }
     const ObjectsPanelBoxes& boxes() const { return boxes_; }

@@ -16,10 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace varnock {
 namespace {
@@ -101,9 +101,9 @@ protected:
         PictureWidget& picture = window->picture();
         const double px = v.bitmapOffsetX + x * v.pixelSize;
         const double py = v.bitmapOffsetY + y * v.pixelSize;
-        const QPoint at(int(std::lround(px / kPictureWidth * picture.width())),
-                        int(std::lround(py / (RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel) *
-                                        picture.height())));
+        const QPoint at(
+            int(std::lround(px / kPictureWidth * picture.width())),
+            int(std::lround(py / (RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel) * picture.height())));
         QTest::mouseClick(&picture, button, Qt::NoModifier, at);
     }
 
@@ -206,7 +206,7 @@ TEST_F(PanelsInWindow, MouseToolsChangePixelsOnlyWhileEditingAndUndoAndSaveKeepT
 
 TEST_F(PanelsInWindow, SearchWalksThroughTheErrorsAndRepairFixesThem) {
     std::vector<std::string> rows = kLake;
-    rows[5][5] = '2';  // a corner pixel inside the lake's top left corner
+    rows[5][5] = '2';   // a corner pixel inside the lake's top left corner
     rows[12][18] = '2'; // an isolated point
     writeBitmap("edit", rows);
     load("edit");
@@ -223,7 +223,8 @@ TEST_F(PanelsInWindow, SearchWalksThroughTheErrorsAndRepairFixesThem) {
     }
     EXPECT_FALSE(find<QWidget>("floating")->isVisible());
     EXPECT_EQ(found.end()[-2], " Bitmap X, Y:  18,  12    Isolated point: Right-click to delete.");
-    const std::string done = "   Search for errors completed -  " + std::to_string(found.size() - 1) + " errors found.";
+    const std::string done =
+        "   Search for errors completed -  " + std::to_string(found.size() - 1) + " errors found.";
     EXPECT_EQ(found.back(), done);
     auto* list = find<QListWidget>("diagnostics");
     ASSERT_GT(list->count(), 0);
@@ -296,7 +297,8 @@ TEST_F(PanelsInWindow, BridgeAndRoadButtons) {
     // Widths the corridor squares cannot take are refused before anything changes.
     for (const auto& [box, button, message] :
          {std::tuple{"Editor.WIDTH1", "Editor.MAKEROADS", "  Road width 40 is too wide - the largest is 35."},
-          std::tuple{"Editor.WIDTH2", "Editor.ROADEDGES", "  Edge width 40 is too wide - the largest is 35."}}) {
+          std::tuple{"Editor.WIDTH2", "Editor.ROADEDGES",
+                     "  Edge width 40 is too wide - the largest is 35."}}) {
         type(box, "40");
         click(button);
         EXPECT_EQ(status(), message);
