@@ -186,10 +186,14 @@ void MainWindow::editorAction(EditorAction action) {
                 repairBitmap(e, s.lineTypes, repairSettings(s.settings), *s.clock, kept);
             if (result.view)
                 placeBitmapView(*result.view);
-            if (result.search)
+            if (result.search) {
                 showSearch(*result.search, kept.last);
-            else
-                showEditorBitmap();
+                return;
+            }
+            showEditorBitmap();
+            // The closing line (the time, or no LWM polygons) stays readable over the redrawn view.
+            if (!kept.last.empty())
+                r.print(kept.last);
         });
         return;
     case EditorAction::BridgeNext:
