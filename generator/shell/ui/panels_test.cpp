@@ -1,3 +1,4 @@
+#include "generator/display/map_view.h"
 #include "generator/editor/editor_state.h"
 #include "generator/model/test_bitmap.h"
 #include "generator/shell/read_in_command.h"
@@ -352,6 +353,19 @@ TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
     click("Form5.UPDATEPOLY");
     EXPECT_EQ(s.lists.objectAssignments[2],
               "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn z");
+    // Double-clicking the lake on the map fills the assigned list from its assignment again.
+    assigned->setCurrentRow(0);
+    click("Form5.DELETEASSIGNED");
+    ASSERT_EQ(assigned->count(), 0);
+    const PicturePosition at = MapTransform::of(s.settings.view).pictureOf(s.store, lakePoint);
+    PictureWidget& picture = window->picture();
+    const QPoint widgetAt(int(at.x / kPictureWidth * picture.width()),
+                          int(at.y / (RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel) * picture.height()));
+    QTest::mouseDClick(&picture, Qt::LeftButton, Qt::NoModifier, widgetAt);
+    ASSERT_EQ(assigned->count(), 1);
+    EXPECT_EQ(assigned->item(0)->text().toStdString(),
+              "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn ");
+
     // DELETE with the entry selected removes it from the palette the settings save.
     palette->setCurrentRow(before);
     click("Form5.DELETEPALETTE");
