@@ -381,6 +381,33 @@ TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
     EXPECT_EQ(sides, (std::vector<std::string>{"left", "right", "both"}));
 }
 
+// WRITE FILES with the sample's Objects settings, dynamic objects left out (no compiler here):
+// trees along the lake, marked on the map; CALL AIRPORT then finds no airport.exe.
+TEST_F(PanelsInWindow, WriteFilesPlacesObjectsAndCallAirportSaysWhatIsMissing) {
+    writeBitmap("demo", kLake);
+    click("Form2.READDATA");
+    GeneratorState& s = window->state();
+    s.lists.objectAssignments[2] =
+        "TREES_1\\TRST20_3.API 400 1 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 treesz";
+    auto* dynamic = find<QCheckBox>("Form5.Check3");
+    ASSERT_TRUE(dynamic && dynamic->isChecked());
+    dynamic->setChecked(false);
+    ASSERT_TRUE(s.settings.objects.staticObjects);
+
+    click("Form5.WRITEFILES");
+    EXPECT_EQ(status().rfind("Finished creating Airport objects", 0), 0u) << status();
+    const fs::path apt = bitmaps.parent_path() / "demo_apt.apt";
+    ASSERT_TRUE(fs::exists(apt));
+    int red = 0;
+    const std::uint32_t* pixels = window->canvas().pixels();
+    for (int k = 0; k < RasterCanvas::kWidth * RasterCanvas::kHeight; ++k)
+        red += pixels[k] == pack({255, 0, 0});
+    EXPECT_GT(red, 0);
+
+    click("Form5.CALLAIRPORT");
+    EXPECT_EQ(status().rfind("**** airport.exe could not be started", 0), 0u) << status();
+}
+
 TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
     ToolsPanel& t = window->state().settings.tools;
     t.outputBitmapWidth = "64";
