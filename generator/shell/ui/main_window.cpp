@@ -51,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 namespace varnock {
 
@@ -183,10 +184,12 @@ void MainWindow::buildPanels() {
     connect(lineTypesPanel_, &LineTypesPanelWidget::nextPolygonRequested, this, [this] { nextPolygon(1); });
 
     lod8Panel_ = new Lod8PanelWidget(s.lod8, bindings_);
-    auto* objects = new ObjectsPanelWidget(s.objects, bindings_);
+    auto* objects = new ObjectsPanelWidget(s.objects, state_.lists, bindings_);
+    wireObjects(objects);
 
     auto* tools = new ToolsPanelWidget(s.tools, bindings_);
     connect(tools, &ToolsPanelWidget::gotoXYRequested, this, &MainWindow::gotoXY);
+    wireMaps(main, tools);
     // The background bars redraw the view shown, the grid bars the map.
     connect(tools, &ToolsPanelWidget::colourBarChanged, this, [this](int k) {
         if (k < 3)
@@ -206,6 +209,7 @@ void MainWindow::buildPanels() {
         if (display_.mode == ViewMode::Bitmap)
             redrawBitmap();
     });
+    wireEditor(editor);
 
     auto* elevation = new ElevationPanelWidget(s.elevation, bindings_);
     connect(elevation, &ElevationPanelWidget::closeRequested, this,
@@ -227,6 +231,7 @@ void MainWindow::startUp() {
     display_.savedPixelSize = state_.settings.view.pixelSize;
     bindings_.refresh();
     lineTypesPanel_->refillParameterList();
+    objectsPanel_->refresh();
     lod8Panel_->showSquares(state_.store.n8.boxTexts());
     state_.store.selectedPoint = 0;
     pointBoxes_->setIndex(0);
@@ -241,6 +246,7 @@ void MainWindow::startUp() {
 void MainWindow::refresh() {
     bindings_.refresh();
     lineTypesPanel_->refillParameterList();
+    objectsPanel_->refresh();
     lod8Panel_->showSquares(state_.store.n8.boxTexts());
     redraw();
 }
@@ -276,8 +282,7 @@ void MainWindow::redrawBitmap() {
     options.background = colours.background;
     options.random = state_.random.get();
     const ViewSettings& v = state_.settings.view;
-    varnock::redrawBitmap(canvas_, gridBitmap_.view(state_.store.palette), v.bitmapOffsetX, v.bitmapOffsetY,
-                          v.pixelSize, options);
+    varnock::redrawBitmap(canvas_, shownBitmap(), v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, options);
     reporter_->pictureRedrawn();
     picture_->update();
 }
@@ -462,7 +467,8 @@ void MainWindow::centreOnSelected() {
 void MainWindow::frameBitmap() {
     if (display_.mode != ViewMode::Bitmap)
         return;
-    varnock::frameBitmap(gridBitmap_.width, gridBitmap_.height, state_.settings.view, display_);
+    const IndexedBitmap shown = shownBitmap();
+    varnock::frameBitmap(shown.width, shown.height, state_.settings.view, display_);
     redraw();
 }
 
@@ -492,7 +498,8 @@ void MainWindow::showLineTypeRow(int row) {
 }
 
 void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (button != Qt::LeftButton)
+    editorTookPress_ = editorPressed(button, modifiers);
+    if (editorTookPress_ || button != Qt::LeftButton)
         return;
     if (display_.mode == ViewMode::Map) {
         MapPointStore& store = state_.store;
@@ -508,15 +515,16 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     if (modifiers & Qt::ShiftModifier)
         return;
     const ViewSettings& v = state_.settings.view;
+    const IndexedBitmap shown = shownBitmap();
     const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
-                                    gridBitmap_.width, gridBitmap_.height);
+                                    shown.width, shown.height);
     if (!pixel)
         return;
     const BitmapFrame position = positionFrame(state_.settings.main);
     pointBoxes_->setPositionText(
-        latin1(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, position.centreLatitude,
+        latin1(pixelPositionText(*pixel, shown.width, shown.height, position.centreLatitude,
                                  position.centreLongitude, position.sizeX, position.sizeY)));
-    const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
+    const PixelSearch search = searchLinePixel(shown, *pixel);
     if (!search.found) {
         reporter_->status("Colour index " + formatNumber(search.lastIndex));
         return;
@@ -529,7 +537,8 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (button != Qt::LeftButton || !(modifiers & Qt::ShiftModifier))
+    if (std::exchange(editorTookPress_, false) || button != Qt::LeftButton ||
+        !(modifiers & Qt::ShiftModifier))
         return;
     hideDiagnostics();
     if (display_.mode == ViewMode::Map) {
@@ -559,15 +568,17 @@ void MainWindow::pictureDoubleClicked(Qt::MouseButton button) {
         selectPoint(*found);
         showPointLineType(state_.lineTypes, state_.store, *found, state_.workspace.current,
                           lineTypePanel_.boxes);
+        showObjectAssignment(*found);
         bindings_.refresh();
         return;
     }
     const ViewSettings& v = state_.settings.view;
+    const IndexedBitmap shown = shownBitmap();
     const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
-                                    gridBitmap_.width, gridBitmap_.height);
+                                    shown.width, shown.height);
     if (!pixel)
         return;
-    const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
+    const PixelSearch search = searchLinePixel(shown, *pixel);
     showLineTypeRow(search.lastIndex);
     parseRow(state_.lineTypes, search.lastIndex, state_.workspace.current);
     showInBoxes(state_.workspace.current, lineTypePanel_.boxes);
