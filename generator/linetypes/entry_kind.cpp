@@ -15,13 +15,24 @@ EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, c
     return {f.field(3) ? parseLineTarget(*f.field(3)) : current.target, std::nullopt};
 }
 
+int kindTypeOf(const MapPointStore& store, int i) {
+    const int type = store.type[static_cast<std::size_t>(i)];
+    if (type != kNodeIndex && type != kNoVtpIndex)
+        return type;
+    for (int k = i; k <= store.lastIndex && store.holds(k); ++k) {
+        if (store.isSeparator(k))
+            return k == i ? type : store.type[static_cast<std::size_t>(k)];
+    }
+    return type;
+}
+
 EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i,
                       const LineType& current) {
     if (store.readInCount > 0 && i > store.readInCount)
         return {LineTarget::Other, 2};
     if (!store.holds(i))
         return {LineTarget::Other, 0};
-    return kindOf(table, i, store.readInCount, store.type[static_cast<std::size_t>(i)], current);
+    return kindOf(table, i, store.readInCount, kindTypeOf(store, i), current);
 }
 
 } // namespace varnock

@@ -24,7 +24,12 @@ struct EntryKind {
 // the type's record (current.target when no comma ends that field). Changes nothing.
 EntryKind kindOf(const LineTypeTable& table, int i, int readInCount, int type, const LineType& current);
 
-// The same for entry i of the store, with its type and the store's read-in count; entries
+// The type that decides the kind of entry i of the store: its own, except for a node point (253)
+// or a no-VTP point (251) in a line or outline, which belongs to the line it lies on and takes the
+// colour of that line's separator. A road's node point is no water, whatever record was last read.
+int kindTypeOf(const MapPointStore& store, int i);
+
+// The same for entry i of the store, with the type kindTypeOf gives and the store's read-in count; entries
 // outside the store have the number 0.
 EntryKind kindOfEntry(const LineTypeTable& table, const MapPointStore& store, int i, const LineType& current);
 

@@ -53,5 +53,39 @@ TEST(KindOfEntry, TakesTypeAndReadInCountFromTheStore) {
     EXPECT_EQ(kindOfEntry(table, store, -1, current).number, 0);
 }
 
+TEST(KindOfEntry, NodeAndNoVtpPointsTakeTheKindOfTheLineTheyLieOn) {
+    LineTypeTable table;
+    table.records[5] = "1158, land, vtp, 1, 1, 1, 1, 1, 1, road";
+    table.records[6] = "1062, water, lwm, 1, 1, 1, 1, 1, 1, lake";
+    MapPointStore store(20);
+    // A road with a node point and a no-VTP section, a lake with a node point, a no-VTP outline.
+    const int types[] = {5, 253, 251, 5, -1, 6, 253, 6, -2, 251, 251, -3};
+    const int colours[] = {5, 6, 251};
+    int colour = 0;
+    for (int k = 0; k < 12; ++k) {
+        const int i = k + 1;
+        if (types[k] < 0)
+            store.storeSeparatorAt(i, 11000, static_cast<std::int16_t>(colours[colour++]));
+        else
+            store.storePointAt(i, 1.0, 50.0, static_cast<std::int16_t>(types[k]));
+    }
+    store.lastIndex = 12;
+    // The last record read was a water one: that must not make a road's node point water.
+    LineType current;
+    current.setTarget("lwm");
+    const struct {
+        int i;
+        LineTarget target;
+    } cases[] = {
+        {2, LineTarget::Vtp}, {3, LineTarget::Vtp}, {1, LineTarget::Vtp},
+        {7, LineTarget::Lwm}, {10, LineTarget::Both}, {11, LineTarget::Both},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(kindOfEntry(table, store, c.i, current) == c.target) << c.i;
+    }
+    EXPECT_EQ(kindTypeOf(store, 2), 5);
+    EXPECT_EQ(kindTypeOf(store, 7), 6);
+}
+
 } // namespace
 } // namespace varnock

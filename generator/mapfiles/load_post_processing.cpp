@@ -46,6 +46,9 @@ bool repeatReadInPostProcessing(MapPointStore& store, const LineTypeTable& table
                                 const PostProcessingOptions& options, Reporter& reporter) {
     store.lastIndex = std::clamp(store.readInCount, 0, store.capacity());
     store.fillStart = 0;
+    // The open outlines are counted on a freshly traced store; on a loaded or changed one they
+    // would name the wrong traces.
+    store.openOutlines.clear();
     emptySlots(store);
     // As in the analysis, no entry counts as a fill point while the passes run.
     const KindContext kinds{table, current, 0};

@@ -69,6 +69,7 @@ void MapPointStore::reallocate(int c) {
     readInCount = 0;
     vtpPointCount = 0;
     fillStart = 0;
+    openOutlines.clear();
     n8.clear();
     selectedPoint = 0;
     polygonStart = 0;
@@ -202,6 +203,7 @@ bool MapPointStore::restoreVariables(const StoreVariables& v) {
     readInCount = v.readInCount;
     vtpPointCount = v.vtpPointCount;
     fillStart = 0;
+    openOutlines.clear();
     return true;
 }
 

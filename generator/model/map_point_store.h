@@ -114,6 +114,11 @@ public:
     // none did: a second FILL replaces them instead of adding them again. A quick-loaded map does
     // not say where its squares begin, so this starts at 0 after one.
     int fillStart = 0;
+    // The outlines read-in could not close (each ended at a fatal line break), by their number
+    // among the traces in store order (1 for the first separator after the placeholder), in
+    // increasing order. The analysis does not join the two ends of such an outline across the
+    // map. A map file does not keep it: empty after a load.
+    std::vector<int> openOutlines;
 
     Lod8CellList n8;
     std::array<PaletteEntry, 256> palette{};

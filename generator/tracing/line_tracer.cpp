@@ -1,5 +1,6 @@
 #include "generator/tracing/line_tracer.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,34 +38,25 @@ std::optional<std::pair<Pixel, int>> lineStart(TraceContext& ctx, Pixel found, i
     return std::pair{found, 1};
 }
 
-// Steps onto node pixels change nothing in the grid, so while the line moves only between nodes,
-// the same position, previous pixel, direction and flag always lead the same way: once such a
-// state comes round again the line would hop between the nodes forever.
+// Steps onto node pixels change nothing in the grid, so a line that moves from node to node can
+// come back to one it has just taken and go round between them for ever, laying the same
+// segments over each other. The line ends at the first return to a node it took in its current
+// run of node pixels; a step onto any other pixel ends the run.
 class NodeHopGuard {
 public:
-    bool repeats(const TraceContext& ctx, Pixel current, Pixel previous, int d) {
-        if (ctx.at(current) != kNodeColour) {
-            seen_.clear();
+    bool returnsToNode(const TraceContext& ctx, Pixel next) {
+        if (ctx.at(next) != kNodeColour) {
+            taken_.clear();
             return false;
         }
-        const State s{current, previous, d, ctx.state.nodeSkip};
-        for (const State& t : seen_) {
-            if (t == s)
-                return true;
-        }
-        seen_.push_back(s);
+        if (std::find(taken_.begin(), taken_.end(), next) != taken_.end())
+            return true;
+        taken_.push_back(next);
         return false;
     }
 
 private:
-    struct State {
-        Pixel current;
-        Pixel previous;
-        int d;
-        bool nodeSkip;
-        bool operator==(const State&) const = default;
-    };
-    std::vector<State> seen_;
+    std::vector<Pixel> taken_;
 };
 
 // A line that found no continuation: the end may still reach a VTP line a few pixels on, or a
@@ -193,8 +185,6 @@ void traceLine(TraceContext& ctx, Pixel found, int c) {
     std::optional<Pixel> second;
     NodeHopGuard guard;
     for (;;) {
-        if (guard.repeats(ctx, current, previous, d))
-            break;
         std::optional<Pixel> next;
         int value = 0;
         for (int i = 0; i < 8; ++i) {
@@ -221,6 +211,8 @@ void traceLine(TraceContext& ctx, Pixel found, int c) {
             extendEnd(ctx, current, previous, c);
             break;
         }
+        if (guard.returnsToNode(ctx, *next))
+            break;
         int others = 0;
         for (int k = 0; k < 8; ++k) {
             const Pixel q = next->step(k);

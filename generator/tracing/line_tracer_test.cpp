@@ -67,10 +67,11 @@ TEST(LineTracer, RecordsPixelsWithTwoOtherNeighboursAsJunctions) {
     EXPECT_EQ(f.junctions, (JunctionList{{2, 1}, {3, 1}, {4, 1}}));
 }
 
-TEST(LineTracer, EndsWhenItWouldHopBetweenTwoNodesForEver) {
+TEST(LineTracer, EndsAtTheFirstReturnToANodeItTook) {
+    // Back from the second node to the first would lay the same segment twice, and again after.
     TraceFixture f({".........", ".RRN..N..", "........."}, TraceSettings{.vtpSearchRadius = 3});
     const auto pixels = tracedPixels(f, {1, 1}, 20);
-    EXPECT_EQ(pixels, (std::vector<Pixel>{{1, 1}, {2, 1}, {3, 1}, {6, 1}, {3, 1}, {6, 1}, kSep}));
+    EXPECT_EQ(pixels, (std::vector<Pixel>{{1, 1}, {2, 1}, {3, 1}, {6, 1}, kSep}));
     EXPECT_EQ(f.grid.at(3, 1), 253);
     EXPECT_EQ(f.grid.at(6, 1), 253);
 }

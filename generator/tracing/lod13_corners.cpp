@@ -83,6 +83,25 @@ double chainFillValue(const MapPointStore& store, const std::vector<Piece>& piec
     return 0;
 }
 
+bool chainWestInWater(const MapPointStore& store, const std::vector<Piece>& pieces) {
+    const bool crossesNothing = std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+        return p.entryAngle == kNoAngle && p.exitAngle == kNoAngle;
+    });
+    if (crossesNothing)
+        return true;
+    if (pieceBetween(pieces, kSouthWestAngle, 315.2264))
+        return false;
+    bool southWest = false;
+    bool northWest = false;
+    for (const Piece& p : pieces) {
+        for (int slot = p.firstCornerSlot(); slot < p.end; ++slot) {
+            southWest = southWest || holds(store, slot, kSouthWest);
+            northWest = northWest || holds(store, slot, kNorthWest);
+        }
+    }
+    return southWest && northWest;
+}
+
 void addFillPoints(MapPointStore& store, const KindContext& kinds) {
     const int n = store.lastIndex;
     for (int i = 7; i <= n; ++i) {

@@ -17,6 +17,11 @@ void insertCorners(MapPointStore& store, const std::vector<Piece>& pieces, const
 // crossed or lies on land, the elevation + 1 of the water that covers it otherwise.
 double chainFillValue(const MapPointStore& store, const std::vector<Piece>& pieces);
 
+// Whether the chain agrees that water reaches its west border from the cell before it: yes when
+// its corner slots hold both west corners and no piece crosses the west border, or when no piece
+// crosses any border (nothing to tell; an island or a lake inside the cell).
+bool chainWestInWater(const MapPointStore& store, const std::vector<Piece>& pieces);
+
 // For every chain head of the mask: corners for each piece and the chain's `fill_right`; every
 // other group gets `fill_right` 0.
 void addFillPoints(MapPointStore& store, const KindContext& kinds);

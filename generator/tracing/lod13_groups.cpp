@@ -1,6 +1,7 @@
 #include "generator/tracing/lod13_groups.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace varnock {
 
@@ -35,9 +36,16 @@ void numberGroups(MapPointStore& store) {
     }
 }
 
+bool leftOpen(const MapPointStore& store, int trace, int first, int last) {
+    const bool apart = std::abs(store.px[at(first)] - store.px[at(last)]) > 1 ||
+                       std::abs(store.py[at(first)] - store.py[at(last)]) > 1;
+    return apart && std::binary_search(store.openOutlines.begin(), store.openOutlines.end(), trace);
+}
+
 void rotatePolygons(MapPointStore& store, const KindContext& kinds) {
     const int n = std::min(store.lastIndex, store.capacity());
     int first = 1;
+    int trace = 0;
     while (first <= n) {
         if (store.isSeparator(first)) {
             ++first;
@@ -47,7 +55,8 @@ void rotatePolygons(MapPointStore& store, const KindContext& kinds) {
         while (separator <= n && !store.isSeparator(separator))
             ++separator;
         const int last = separator - 1;
-        if (!kinds.isLineOrArea(store, first)) {
+        ++trace;
+        if (!kinds.isLineOrArea(store, first) && !leftOpen(store, trace, first, last)) {
             int trailing = last;
             while (trailing > first && store.grp13[at(trailing - 1)] == store.grp13[at(last)])
                 --trailing;

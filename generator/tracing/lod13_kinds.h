@@ -19,7 +19,7 @@ struct KindContext {
     EntryKind of(const MapPointStore& store, int i) const {
         if (!store.holds(i))
             return {LineTarget::Other, 0};
-        return kindOf(table, i, readInCount, store.type[static_cast<std::size_t>(i)], current);
+        return kindOf(table, i, readInCount, kindTypeOf(store, i), current);
     }
     // Lines and filled areas have no place in the land/water mask.
     bool isLineOrArea(const MapPointStore& store, int i) const {

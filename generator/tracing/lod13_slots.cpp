@@ -1,8 +1,10 @@
 #include "generator/tracing/lod13_slots.h"
 
 #include "generator/tracing/border_crossing.h"
+#include "generator/tracing/lod13_groups.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace varnock {
 
@@ -71,6 +73,7 @@ void addBorderPoints(MapPointStore& store, const KindContext& kinds) {
     // Closing each polygon: its last point lies 6 entries before the entry slot of the separator
     // group that ends it.
     int polygonStart = -1;
+    int trace = 0; // number of the trace the separator ends
     for (int i = 7; i <= n; ++i) {
         if (!groupStart(store, i))
             continue;
@@ -79,11 +82,16 @@ void addBorderPoints(MapPointStore& store, const KindContext& kinds) {
                 polygonStart = i;
             continue;
         }
+        ++trace;
         if (polygonStart < 0 || store.isSeparator(i - 6))
             continue;
         const int a = i - 6;
         const int b = polygonStart + 1;
-        if (!kinds.isLineOrArea(store, polygonStart) &&
+        // An outline that ended at a fatal break far from its start has no closing edge: a
+        // straight join across the map would give border points in cells the two ends do not
+        // meet, and the water would follow them.
+        const bool open = leftOpen(store, trace, b, a);
+        if (!kinds.isLineOrArea(store, polygonStart) && !open &&
             (store.px[at(a)] != store.px[at(b)] || store.py[at(a)] != store.py[at(b)]))
             cross(store, a, a + 1, b, polygonStart);
         polygonStart = -1;

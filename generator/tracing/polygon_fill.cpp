@@ -1,6 +1,8 @@
 #include "generator/tracing/polygon_fill.h"
 
+#include "generator/tracing/lod13_corners.h"
 #include "generator/tracing/lod13_kinds.h"
+#include "generator/tracing/piece_table.h"
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
 #include "generator/model/terrain_grid.h"
@@ -103,11 +105,19 @@ bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineTyp
         const double v = store.fill_right[at(cell.index)].value_or(0.0);
         if (v == 0)
             continue;
-        // Water reaches east up to the next cell of this row that holds a group, or the box's edge.
+        // Water reaches east up to the next cell of this row that holds a group. The squares
+        // between are water only when that cell agrees: an outline that never closed leaves water
+        // on one side with nothing to end it, and the run would flood the rest of the row. Where
+        // the two ends disagree, or nothing ends the run, the squares are left to the cell's
+        // background.
         std::size_t next = h + 1;
         while (next < holders.size() && holders[next].py == cell.py && holders[next].px == cell.px)
             ++next;
-        const int stop = next < holders.size() && holders[next].py == cell.py ? holders[next].px : box.east + 1;
+        if (next >= holders.size() || holders[next].py != cell.py)
+            continue;
+        if (!chainWestInWater(store, buildPieceTable(store, kinds, holders[next].index, PieceSelection::EveryGroup)))
+            continue;
+        const int stop = holders[next].px;
         for (int px = cell.px + 1; px < stop; ++px) {
             if (store.lastIndex + 4 > store.capacity()) {
                 reporter.status(kLod13MemoryMessage);

@@ -86,6 +86,63 @@ TEST(PolygonFill, PutsOneWaterSquareIntoEveryCellTheLakeCovers) {
     }
 }
 
+TEST(PolygonFill, AnOutlineThatNeverClosedFloodsNoRow) {
+    // An outline that runs north through rows 0 to 3 of column 0 and ends there at a fatal break:
+    // the water on its right (east) has nothing to end it in its own rows.
+    const std::vector<CellPointSpec> open{{0, 3}, {0, 2}, {0, 1}, {0, 0}};
+    const struct {
+        const char* name;
+        int lakeRow;    // the top row of a 3 x 4 lake in columns 10 to 12
+        bool knownOpen; // read-in says the outline ended at a fatal break
+    } cases[] = {
+        // The next cells east in its rows hold the lake's west shore: land on their west side.
+        {"lake shore to the east", 0, true},
+        {"lake shore to the east, not known open", 0, false},
+        // Nothing east of it in its rows.
+        {"nothing to the east", 5, true},
+    };
+    for (const auto& c : cases) {
+        TestStore t;
+        t.outline(kLake, open, 7);
+        std::vector<CellPointSpec> lake = rectangleLake(10, 3, 4);
+        for (CellPointSpec& p : lake)
+            p.dy += c.lakeRow;
+        t.outline(kLake, lake, 7);
+        if (c.knownOpen)
+            t.store.openOutlines = {1};
+        readIn(t.store);
+        const int before = t.store.lastIndex;
+        RecordingReporter r;
+        ASSERT_TRUE(polygonFill(t.store, fixtureTable(), LineType{}, r)) << c.name;
+        std::vector<std::pair<int, int>> cells;
+        for (const Square& q : squaresAfter(t.store, before))
+            cells.emplace_back(q.px, q.py);
+        // Only the lake's own inner cells.
+        const std::vector<std::pair<int, int>> expected{{11, c.lakeRow + 1}, {11, c.lakeRow + 2}};
+        EXPECT_EQ(cells, expected) << c.name;
+    }
+}
+
+TEST(Lod13Analysis, AnOutlineLeftOpenIsNotJoinedEndToEnd) {
+    for (const bool knownOpen : {false, true}) {
+        TestStore t;
+        t.outline(kLake, {{0, 3}, {0, 2}, {0, 1}, {0, 0}}, 7);
+        if (knownOpen)
+            t.store.openOutlines = {1};
+        readIn(t.store);
+        const int first = groupIn(t.store, 0, 3);
+        const int last = groupIn(t.store, 0, 0);
+        ASSERT_GT(first, 0);
+        ASSERT_GT(last, 0);
+        // Left open: the first point keeps its place and the two ends get no border points.
+        EXPECT_EQ(first < last, knownOpen);
+        if (knownOpen) {
+            EXPECT_EQ(pointAt(t.store, first), std::make_pair(0, 0)) << "no entry point";
+            EXPECT_EQ(pointAt(t.store, last + 2), std::make_pair(0, 0)) << "no exit point";
+        }
+    }
+}
+
 TEST(PolygonFill, RefusesOrStopsWhenTheStoreIsFull) {
     const std::string message = "**** INSUFFICIENT MEMORY **** - increase memory setting on TOOLS panel";
     // The analysed 4 x 4 lake ends at entry 69 (8 points, 9 groups).

@@ -112,6 +112,7 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
     };
 
     Pixel current = start;
+    bool closed = false;
     for (;;) {
         const int sweepStart = (d + 5) % 8;
         std::optional<Pixel> next;
@@ -148,8 +149,10 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         if (value != kNodeColour)
             ctx.set(*next, markFor());
         ctx.storePixel(*next, island ? kIslandColour : value);
-        if (*next == start)
+        if (*next == start) {
+            closed = true;
             break;
+        }
         if (!ctx.isGrey(value) || value == kNoVtpColour || value == kStopPointColour || value == kNodeColour)
             ctx.keepReduced(ctx.settings.lwmReduction);
         current = *next;
@@ -160,6 +163,8 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         separatorValue = kTracedBase + st.islandElevation;
     ctx.storeSeparator(separatorValue, c);
     ctx.advance();
+    if (!closed)
+        ctx.store.openOutlines.push_back(st.polygonCount);
 }
 
 } // namespace varnock

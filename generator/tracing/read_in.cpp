@@ -127,6 +127,12 @@ void numberPolygons(MapPointStore& store) {
 
 } // namespace
 
+std::string openOutlinesNotice(int count) {
+    return "  **** " + formatNumberTrimmed(count) + (count == 1 ? " outline" : " outlines") +
+           " not closed (fatal line breaks): the water may be wrong there - run REPAIR BITMAP, then BITMAP EDGES; "
+           "the diagnostics list has the positions ****";
+}
+
 std::optional<std::pair<int, int>> suggestedBitmapSize(int width, int height) {
     const double fw = width / 4.0 - Int(width / 4.0);
     const double fh = height / 2.0 - Int(height / 2.0);
@@ -191,6 +197,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     store.setPlaceholder();
     store.lastIndex = 0;
     store.fillStart = 0;
+    store.openOutlines.clear();
     ws.junctions.clear();
     BitmapFrame frame = p.frame;
     frame.width = w;
@@ -255,6 +262,8 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
         statusText = "****************  Cull error - check bitmap for errors  *******************  " +
                      formatNumber(lod13.cullCounter);
     }
+    if (!store.openOutlines.empty())
+        statusText += openOutlinesNotice(static_cast<int>(store.openOutlines.size()));
     reporter.diagnostic("v_pointer: " + formatNumber(lod13.cullCounter) + "  after read-in.");
     reporter.status(statusText);
     reporter.diagnostic(statusText);

@@ -89,6 +89,10 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
                     ReadInWorkspace& workspace, const ReadInStages& stages, Reporter& reporter, Clock& clock,
                     RandomSource& random);
 
+// What the status line adds when read-in leaves `count` outlines open: how many, that the water
+// may be wrong there and what mends it.
+std::string openOutlinesNotice(int count);
+
 // The size check at the end of read-in: the width suggested for a multiple of 4 and the height
 // for an even number, or nothing when the size suits the editor and the terrain tools.
 std::optional<std::pair<int, int>> suggestedBitmapSize(int width, int height);

@@ -81,6 +81,27 @@ TEST(ReadIn, TracesReportsAndNumbersPolygons) {
     EXPECT_EQ(f.workspace.grid.at(3, 5), 250);
 }
 
+TEST(ReadIn, SaysHowManyOutlinesStayedOpenAndWhatMendsThem) {
+    const std::string notice = "  **** 1 outline not closed (fatal line breaks): the water may be wrong there - "
+                               "run REPAIR BITMAP, then BITMAP EDGES; the diagnostics list has the positions ****";
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<int> open; // traces that ended at a fatal break
+    } cases[] = {
+        {kLakeAndRoad, {}},
+        // A shore that never comes back; the road after it is the second trace.
+        {{"........", ".LLLL...", "....L...", "....L...", "........", ".RRRRRR.", "........", "........"}, {1}},
+    };
+    for (const auto& c : cases) {
+        ReadInFixture f(c.rows);
+        ASSERT_TRUE(f.run(f.parameters(), standardReadInStages(true)).succeeded());
+        EXPECT_EQ(f.store.openOutlines, c.open);
+        const std::string expected = " Read time: 1.5 seconds" + (c.open.empty() ? std::string() : notice);
+        EXPECT_EQ(f.reporter.lastStatus(), expected);
+        EXPECT_EQ(f.diagnosed("****** Fatal line break found at  4,  3 ******"), !c.open.empty());
+    }
+}
+
 TEST(ReadIn, AMissingOrRefusedBitmapLosesNothing) {
     ReadInFixture f(kLakeAndRoad);
     ASSERT_TRUE(f.run(f.parameters()).succeeded());

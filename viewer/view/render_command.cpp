@@ -13,7 +13,9 @@
 #include <QString>
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace tarnbrook {
@@ -71,6 +73,26 @@ void loadTerrainLibrary(TmfRenderLibrary& library, const std::string& path) {
 }
 
 } // namespace
+
+std::string worldFileText(const CTarnbrookDoc& doc) {
+    // The map is drawn in plate carree: a cell is 360/768 degrees wide and 180/512 high. Pixel x
+    // covers screen x to x + 1 (positions are cut toward zero), so its centre is at x + 0.5.
+    const double s = scaleOf(doc);
+    const double cellWidth = 360.0 / 768.0;
+    const double cellHeight = 180.0 / 512.0;
+    const double centre = 0.5 / s;
+    const double longitude = ((centre - doc.m_panX) / kUnitsPerCell + doc.m_minCellX) * cellWidth - 180.0;
+    const double latitude = 90.0 - ((centre - doc.m_panY) / kUnitsPerCell + doc.m_minCellY) * cellHeight;
+    const double width = cellWidth / kUnitsPerCell / s;
+    const double height = cellHeight / kUnitsPerCell / s;
+    std::string text;
+    char line[64];
+    for (const double v : {width, 0.0, 0.0, -height, longitude, latitude}) {
+        std::snprintf(line, sizeof line, "%.15g\n", v);
+        text += line;
+    }
+    return text;
+}
 
 int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               const std::string& tmfRenderPath) {
@@ -148,6 +170,17 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (!image.save(QString::fromStdString(output), "PNG")) {
         err << "Could not write " << output << "\n";
         return 1;
+    }
+    // The world file beside the picture, so the render can be laid over other data.
+    const std::string world = std::filesystem::path(output).replace_extension(".pgw").string();
+    {
+        std::ofstream file(world, std::ios::binary | std::ios::trunc);
+        file << worldFileText(doc);
+        file.close();
+        if (!file) {
+            err << "Could not write " << world << "\n";
+            return 1;
+        }
     }
     out << "Wrote " << output << " (" << size.width << "x" << size.height << ", " << doc.fileList().size()
         << " file" << (doc.fileList().size() == 1 ? "" : "s") << ")\n";
