@@ -126,6 +126,11 @@ def main():
     if len(sys.argv) < 3:
         print(__doc__)
         return 2
+    if not shutil.which("gmt"):
+        # The shorelines are large; only this bench needs them, so the test set-up leaves them out.
+        print("fidelity.py needs GMT and the full-resolution GSHHG shorelines:\n"
+              "  apt-get install -y gmt gmt-gshhg-high", file=sys.stderr)
+        return 1
     build = os.path.abspath(sys.argv[1])
     out = os.path.abspath(sys.argv[2])
     areas = sys.argv[3:] or list(AREAS)
