@@ -19,6 +19,7 @@ const BatchOperations& batchOperations() {
         addWriterOperations(all.plain);
         addEditorOperations(all.plain);
         addMapOperations(all);
+        addTerrainOperations(all);
         return all;
     }();
     return operations;

@@ -8,6 +8,8 @@
 #include "generator/tracing/read_in.h"
 #include "generator/shell/project_lists.h"
 #include "generator/shell/project_settings.h"
+#include "generator/terrain/elevation_mesh.h"
+#include "generator/terrain/landclass.h"
 
 #include <memory>
 
@@ -22,6 +24,8 @@ struct GeneratorState {
     MapPointStore store;
     ReadInWorkspace workspace; // pixel grid, current line type, junctions of the last read-in
     EditorState editor;        // the editor bitmap; imports land in it too
+    ElevationGrid elevationGrid; // the last generated terrain, for PLOT TERRAIN and RESAMPLE
+    LandclassBitmap landclass;   // the landclass being painted; empty until NEW or LOAD
     // The timer and the random source behind the reports and the random displacement. The
     // program uses the machine's; tests put in fixed ones.
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();

@@ -36,6 +36,7 @@
 #include "generator/shell/ui/point_boxes.h"
 #include "generator/shell/ui/process_runner_qt.h"
 #include "generator/shell/ui/processing_chain.h"
+#include "generator/shell/ui/terrain_actions.h"
 #include "generator/shell/ui/terrain_panel_widget.h"
 #include "generator/shell/ui/tools_panel_widget.h"
 #include "generator/shell/ui/window_reporter.h"
@@ -160,7 +161,10 @@ void MainWindow::buildPanels() {
     auto* main = new MainPanelWidget(s.main, bindings_);
     connect(main, &MainPanelWidget::browseRequested, this, &MainWindow::browseBitmap);
     connect(main, &MainPanelWidget::elevationPanelRequested, this,
-            [this] { panels_->setCurrentIndex(FunctionSelector::Elevation); });
+            [this] {
+                terrainActions_->rememberElevation();
+                panels_->setCurrentIndex(FunctionSelector::Elevation);
+            });
     connect(main, &MainPanelWidget::readDataRequested, this, &MainWindow::readData);
     connect(main, &MainPanelWidget::loadRequested, this, &MainWindow::loadProjectSettings);
     connect(main, &MainPanelWidget::saveRequested, this, [this] {
@@ -210,6 +214,19 @@ void MainWindow::buildPanels() {
     auto* elevation = new ElevationPanelWidget(s.elevation, bindings_);
     connect(elevation, &ElevationPanelWidget::closeRequested, this,
             [this] { panels_->setCurrentIndex(FunctionSelector::Main); });
+
+    terrainActions_ = new TerrainActions(
+        state_, *reporter_, canvas_,
+        {[this]() -> ProcessRunner& { return *runner_; }, [this] { redraw(); },
+         [this] {
+             if (display_.mode != ViewMode::Bitmap)
+                 toggleView();
+         },
+         [this] { picture_->update(); }, [this] { bindings_.refresh(); },
+         [this] { panels_->setCurrentIndex(FunctionSelector::Main); },
+         [this](const std::function<void()>& operation) { busy(operation); }},
+        this);
+    terrainActions_->connectPanels(*terrain, *tools, *elevation);
 
     for (QWidget* panel : std::initializer_list<QWidget*>{main, lineTypesPanel_, lod8Panel_, objects, tools,
                                                           terrain, editor, elevation})
@@ -275,6 +292,9 @@ void MainWindow::redrawBitmap() {
     };
     options.background = colours.background;
     options.random = state_.random.get();
+    const IndexedBitmap landclass = state_.landclass.view();
+    if (!state_.landclass.empty())
+        options.landclass = &landclass;
     const ViewSettings& v = state_.settings.view;
     varnock::redrawBitmap(canvas_, gridBitmap_.view(state_.store.palette), v.bitmapOffsetX, v.bitmapOffsetY,
                           v.pixelSize, options);
@@ -492,6 +512,11 @@ void MainWindow::showLineTypeRow(int row) {
 }
 
 void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    if (display_.mode == ViewMode::Bitmap && !state_.landclass.empty() && !state_.editor.editing &&
+        !(modifiers & Qt::ShiftModifier) && (button == Qt::LeftButton || button == Qt::RightButton)) {
+        landclassPressed();
+        return;
+    }
     if (button != Qt::LeftButton)
         return;
     if (display_.mode == ViewMode::Map) {
@@ -526,6 +551,21 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     picture_->update();
     pointBoxes_->setBitmapXY(search.found->x, search.found->y);
     showLineTypeRow(search.lastIndex);
+}
+
+// A click on the landclass: the geographic point of the editor pixel under the mouse.
+void MainWindow::landclassPressed() {
+    const ViewSettings& v = state_.settings.view;
+    const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
+                                    gridBitmap_.width, gridBitmap_.height);
+    if (!pixel)
+        return;
+    const BitmapFrame p = positionFrame(state_.settings.main);
+    const double spanX = gridBitmap_.width > 1 ? double(gridBitmap_.width - 1) : 1;
+    const double spanY = gridBitmap_.height > 1 ? double(gridBitmap_.height - 1) : 1;
+    const double longitude = p.centreLongitude + p.sizeX * (pixel->x - (gridBitmap_.width - 1) / 2.0) / spanX;
+    const double latitude = p.centreLatitude - p.sizeY * (pixel->y - (gridBitmap_.height - 1) / 2.0) / spanY;
+    terrainActions_->landclassClicked(latitude, longitude, status_->text().toStdString());
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {

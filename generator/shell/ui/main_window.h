@@ -27,6 +27,7 @@ class Lod8PanelWidget;
 class PictureWidget;
 class PointBoxes;
 class ProcessRunner;
+class TerrainActions;
 class WindowReporter;
 
 // The generator's main window (`analyse`): the status line, the picture with the diagnostics list
@@ -104,6 +105,7 @@ private:
     void picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureDoubleClicked(Qt::MouseButton button);
+    void landclassPressed();
     void diagnosticsDoubleClicked(const QString& line);
 
     GeneratorState state_;
@@ -126,6 +128,7 @@ private:
     QStackedWidget* panels_ = nullptr;
     LineTypesPanelWidget* lineTypesPanel_ = nullptr;
     Lod8PanelWidget* lod8Panel_ = nullptr;
+    TerrainActions* terrainActions_ = nullptr;
 };
 
 } // namespace varnock
