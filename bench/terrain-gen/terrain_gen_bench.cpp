@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -93,6 +95,15 @@ void BM_GenerateTerrain1600x1200(benchmark::State& state) {
 BENCHMARK(BM_GenerateTerrain1600x1200)->Unit(benchmark::kMillisecond);
 
 #if defined(RESAMPLE_EXE) && defined(TMFMERGE_EXE) && defined(TMF2BGL_EXE)
+// Processor seconds (user and system) spent by the ended child processes so far.
+double childSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall time depends on what else the machine runs; the tools' own processor time does not, so it
+// is reported beside it (tools_cpu_s, a mean per run).
 void BM_MakeScenery1600x1200(benchmark::State& state) {
     Project project;
     for (const char* tool : {RESAMPLE_EXE, TMFMERGE_EXE, TMF2BGL_EXE})
@@ -102,11 +113,13 @@ void BM_MakeScenery1600x1200(benchmark::State& state) {
     NullReporter reporter;
     // The pause before the terrain resampler is part of the sequence, so it is measured too.
     const TerrainHooks hooks{nullptr, [](int ms, Reporter&) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }};
+    const double before = childSeconds();
     for (auto _ : state) {
         ElevationGrid grid;
         if (!makeScenery(project.job, grid, runner, reporter, hooks))
             state.SkipWithError("make scenery failed");
     }
+    state.counters["tools_cpu_s"] = benchmark::Counter((childSeconds() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_MakeScenery1600x1200)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
