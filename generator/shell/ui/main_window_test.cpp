@@ -383,3 +383,33 @@ TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
 
 } // namespace
 } // namespace varnock
+
+namespace varnock {
+namespace {
+
+TEST_F(GeneratorWindow, TerrainButtonsCopyBoundsAndElevationCancelPutsTheValuesBack) {
+    ProjectSettings& s = window->state().settings;
+    click("TERRAIN.COPYTOLC");
+    EXPECT_EQ(s.terrain.landclassLatitude, "51.5"); // the sample's terrain mesh
+    EXPECT_EQ(s.terrain.landclassSizeX, "0.5");
+    EXPECT_EQ(find<QLineEdit>("TERRAIN.LCText1")->text(), "51.5");
+
+    type("TERRAIN.LCText2", "-0.75");
+    click("TERRAIN.COPYTOMAIN");
+    EXPECT_EQ(s.main.centreLongitude, "-0.75");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text20")->text(), "-0.75");
+
+    click("Form2.SET");
+    type("SetBounds.Text5", "999");
+    EXPECT_EQ(s.elevation.scale, "999");
+    click("SetBounds.CANCEL");
+    EXPECT_EQ(s.elevation.scale, "5100");
+    EXPECT_EQ(find<QLineEdit>("SetBounds.Text5")->text(), "5100");
+
+    click("SetBounds.FROMTERRAIN");
+    EXPECT_EQ(s.elevation.scale, " 510"); // SCALE 2 x 255
+    EXPECT_EQ(s.elevation.centreLatitude, " 51.5");
+}
+
+} // namespace
+} // namespace varnock
