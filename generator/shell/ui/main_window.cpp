@@ -296,7 +296,7 @@ void MainWindow::redrawBitmap() {
     if (!state_.landclass.empty())
         options.landclass = &landclass;
     const ViewSettings& v = state_.settings.view;
-    varnock::redrawBitmap(canvas_, gridBitmap_.view(state_.store.palette), v.bitmapOffsetX, v.bitmapOffsetY,
+    varnock::redrawBitmap(canvas_, landclassBase(), v.bitmapOffsetX, v.bitmapOffsetY,
                           v.pixelSize, options);
     reporter_->pictureRedrawn();
     picture_->update();
@@ -553,18 +553,29 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     showLineTypeRow(search.lastIndex);
 }
 
+// The bitmap the bitmap view draws: the editor bitmap, or while none is loaded and a landclass
+// is, a blank 100 x 100 one for the landclass to lie on.
+IndexedBitmap MainWindow::landclassBase() const {
+    const IndexedBitmap shown = gridBitmap_.view(state_.store.palette);
+    if (!shown.empty() || state_.landclass.empty())
+        return shown;
+    static const std::vector<std::uint8_t> blank(100 * 100, 0);
+    return {100, 100, blank.data(), 100, &state_.store.palette};
+}
+
 // A click on the landclass: the geographic point of the editor pixel under the mouse.
 void MainWindow::landclassPressed() {
     const ViewSettings& v = state_.settings.view;
-    const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
-                                    gridBitmap_.width, gridBitmap_.height);
+    const IndexedBitmap base = landclassBase();
+    const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, base.width,
+                                    base.height);
     if (!pixel)
         return;
     const BitmapFrame p = positionFrame(state_.settings.main);
-    const double spanX = gridBitmap_.width > 1 ? double(gridBitmap_.width - 1) : 1;
-    const double spanY = gridBitmap_.height > 1 ? double(gridBitmap_.height - 1) : 1;
-    const double longitude = p.centreLongitude + p.sizeX * (pixel->x - (gridBitmap_.width - 1) / 2.0) / spanX;
-    const double latitude = p.centreLatitude - p.sizeY * (pixel->y - (gridBitmap_.height - 1) / 2.0) / spanY;
+    const double spanX = base.width > 1 ? double(base.width - 1) : 1;
+    const double spanY = base.height > 1 ? double(base.height - 1) : 1;
+    const double longitude = p.centreLongitude + p.sizeX * (pixel->x - (base.width - 1) / 2.0) / spanX;
+    const double latitude = p.centreLatitude - p.sizeY * (pixel->y - (base.height - 1) / 2.0) / spanY;
     terrainActions_->landclassClicked(latitude, longitude, status_->text().toStdString());
 }
 

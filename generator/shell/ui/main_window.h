@@ -106,6 +106,7 @@ private:
     void pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureDoubleClicked(Qt::MouseButton button);
     void landclassPressed();
+    IndexedBitmap landclassBase() const;
     void diagnosticsDoubleClicked(const QString& line);
 
     GeneratorState state_;

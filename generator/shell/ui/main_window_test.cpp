@@ -411,5 +411,31 @@ TEST_F(GeneratorWindow, TerrainButtonsCopyBoundsAndElevationCancelPutsTheValuesB
     EXPECT_EQ(s.elevation.centreLatitude, " 51.5");
 }
 
+TEST_F(GeneratorWindow, NewLandclassIsPaintedByClicksOnTheBitmapView) {
+    GeneratorState& s = window->state();
+    const fs::path templ = folder.path() / "c" / "varnock" / "bitmaps" / "blank_lc.bmp";
+    fs::create_directories(templ.parent_path());
+    fs::copy_file(fs::path(VT_SOURCE_DIR) / "samples/demo/bitmaps/blank_lc.bmp", templ);
+    click("READDATA");
+    click("Editor.VIEW");
+    click("TERRAIN.COPYTOLC"); // the sample's mesh is the bitmap's area
+    click("TERRAIN.LCNEW");
+    ASSERT_EQ(s.landclass.width, 36);
+    ASSERT_EQ(s.landclass.height, 28);
+    toggle("TERRAIN.LCCheck1"); // DRAW LC
+    type("TERRAIN.LCText5", "17");
+    type("TERRAIN.LCText6", "3");
+
+    // The middle of the 200 x 150 bitmap, drawn 10 units a pixel from (100, 100).
+    const ViewSettings& v = s.settings.view;
+    const double x = v.bitmapOffsetX + 100 * v.pixelSize, y = v.bitmapOffsetY + 75 * v.pixelSize;
+    PictureWidget& picture = window->picture();
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(x / 16200 * picture.width()), int(y / 10710 * picture.height())));
+    EXPECT_EQ(std::count(s.landclass.cells.begin(), s.landclass.cells.end(), 17), 25);
+    EXPECT_TRUE(find<QLineEdit>("status")->text().startsWith("Clicked at  18,  14"))
+        << find<QLineEdit>("status")->text().toStdString();
+}
+
 } // namespace
 } // namespace varnock
