@@ -21,14 +21,20 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-bool writeInf(const TerrainJob& job, int width, int height, Reporter& reporter) {
+// GENERATE TERRAIN lists the INF in a cleared diagnostics list; RESAMPLE writes it again without
+// listing it, so the list still holds what the steps before it reported.
+enum class Listing { Listed, Unlisted };
+
+bool writeInf(const TerrainJob& job, int width, int height, Reporter& reporter, Listing listing) {
     if (job.lcOnly)
         return true;
     const std::vector<std::string> lines = terrainInfLines(job, width, height);
-    reporter.clearDiagnostics();
-    reporter.diagnostic("**************** TERRAIN MESH INF FILE ***********************");
-    for (const std::string& line : lines)
-        reporter.diagnostic(line);
+    if (listing == Listing::Listed) {
+        reporter.clearDiagnostics();
+        reporter.diagnostic("**************** TERRAIN MESH INF FILE ***********************");
+        for (const std::string& line : lines)
+            reporter.diagnostic(line);
+    }
     return writeTerrainFile(job.projectFile("terrain.inf"), crlfText(lines), reporter);
 }
 
@@ -132,7 +138,7 @@ bool generateTerrain(const TerrainJob& job, ElevationGrid& grid, Reporter& repor
         return false;
     }
     reporter.status(" Averaging points....");
-    if (!writeInf(job, build.grid->width, build.grid->height, reporter))
+    if (!writeInf(job, build.grid->width, build.grid->height, reporter, Listing::Listed))
         return false;
     const std::string rawName = job.projectFile("terrain");
     reporter.status(" Creating file " + rawName + "....");
@@ -151,7 +157,7 @@ bool resampleTerrain(const TerrainJob& job, const ElevationGrid& grid, ProcessRu
     const std::string inf = job.projectFile("terrain.inf");
     if (grid.empty())
         reporter.diagnostic("**** No terrain generated yet: " + inf + " not written again");
-    else if (!writeInf(job, grid.width, grid.height, reporter))
+    else if (!writeInf(job, grid.width, grid.height, reporter, Listing::Unlisted))
         return false;
     if (hooks.pause)
         hooks.pause(500, reporter);

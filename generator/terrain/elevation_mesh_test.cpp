@@ -155,7 +155,9 @@ TEST(ElevationMesh, ResampleRunsTheResamplerAndJudgesItByTerrainTmf) {
         std::vector<int> pauses;
         TerrainHooks hooks{nullptr, [&](int ms, Reporter&) { pauses.push_back(ms); }};
         RecordingReporter reporter;
+        reporter.diagnostic("from an earlier step");
         EXPECT_EQ(resampleTerrain(folder.job, grid, runner, reporter, hooks), c.ok);
+        EXPECT_EQ(reporter.diagnostics.front(), "from an earlier step"); // not cleared
         EXPECT_NE(reporter.lastStatus().find(c.status), std::string::npos) << reporter.lastStatus();
         EXPECT_EQ(pauses, std::vector<int>{500});
         ASSERT_EQ(runner.calls.size(), 1u);
