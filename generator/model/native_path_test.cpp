@@ -1,4 +1,5 @@
 #include "generator/model/native_path.h"
+#include "generator/model/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,6 @@ private:
 class NativePath : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("native_path_test_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "Varnock" / "settings");
         fs::create_directories(root_ / "Varnock" / "bitmaps" / "Sub");
         touch(root_ / "Varnock" / "settings" / "Varnock.ini");
@@ -47,11 +46,11 @@ protected:
     }
     void TearDown() override {
         fs::current_path(oldCwd_);
-        fs::remove_all(root_);
     }
     static void touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
-    fs::path root_;
+    test::TempFolder folder_;
+    const fs::path root_ = folder_.path();
     fs::path oldCwd_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "generator/model/map_point_store.h"
 #include "generator/model/pixel_grid.h"
+#include "generator/model/test_files.h"
 
 #include <array>
 #include <cstdint>
@@ -102,33 +103,5 @@ inline std::vector<std::uint8_t> encodeBmp(const TestBitmap& b, BmpLayout layout
     }
     return out;
 }
-
-// A fresh folder, removed again at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() / ("varnock-model-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    std::filesystem::path write(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
-        const std::filesystem::path p = path_ / relative;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
-        return p;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 } // namespace varnock::test

@@ -1,5 +1,6 @@
 #include "generator/shell/batch_driver.h"
 
+#include "generator/model/test_files.h"
 #include "generator/shell/info.h"
 #include "generator/shell/list_file.h"
 #include "generator/shell/settings_file.h"
@@ -12,13 +13,7 @@
 namespace varnock {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::linesOf;
 
 class BatchDriverTest : public ::testing::Test {
 protected:

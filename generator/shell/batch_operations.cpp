@@ -18,6 +18,7 @@ const BatchOperations& batchOperations() {
         addReadInOperations(all.plain);
         addWriterOperations(all.plain);
         addEditorOperations(all.plain);
+        addObjectsOperations(all.plain);
         addMapOperations(all);
         addTerrainOperations(all);
         return all;

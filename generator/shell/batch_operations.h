@@ -29,6 +29,8 @@ void addWriterOperations(std::map<std::string, BatchOperation>& operations); // 
 // load-bitmap, save-bitmap, check, repair, bitmap-edges, unsolid, make-roads, road-edges, add-nodes,
 // bridges, make-bridges
 void addEditorOperations(std::map<std::string, BatchOperation>& operations);
+// write-objects, call-airport
+void addObjectsOperations(std::map<std::string, BatchOperation>& operations);
 // save-map, load-map, quick-load-map; import FILE, merge FILE, set-bounds FILE
 void addMapOperations(BatchOperations& operations);
 // make-terrain, resample, textures, make-scenery, copy-to-lc; read-ts FILE

@@ -79,8 +79,33 @@ GeneratorState demoProject() {
         s.lineTypes.records[colour] = buildRecord(boxes);
         s.lists.parameterList.push_back(buildRecord(boxes));
     }
+    // The Objects panel as samples/demo/object_assignments.txt tells it; airport.exe lies beside
+    // the project.
+    ObjectsPanel& o = p.objects;
+    o.staticObjects = true;
+    o.dynamicObjects = true;
+    o.densityBitmap = true;
+    o.cull = true;
+    o.cullAmount = "1";
+    o.cullBitmapSize = "1";
+    o.density = "0.5";
+    o.fileSplit = "1";
+    o.minimumRoadLength = "20";
+    o.airportPath = ".";
     s.lists.objectsList = {
-        "TREES_1\\TRST20_3.API 100 3 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 small house"};
+        "TREES_1\\TRST20_3.API 100 3 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 small house",
+        "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barn",
+        "dyn_12345678 5 20 30 right 1 200 0 cars on the road",
+        "dyn_LIB_car 2 10 20 left 1 100 0 tractors",
+        "dyn_LIB_boat 3 5 0 left 1 50 0 boats on the river",
+    };
+    s.lists.objectAssignments[River] = "dyn_LIB_boat 3 5 0 left 1 50 0 boats on the riverz";
+    s.lists.objectAssignments[Road] =
+        "TREES_1\\TRST20_3.API 100 3 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 small housez "
+        "building 20 1 5,10 left 1,3 1,2 1,4 1,9 1,9 1,9 1,9 1,9 1,9 barnz "
+        "dyn_12345678 5 20 30 right 1 200 0 cars on the roadz";
+    s.lists.objectAssignments[Lane] = "TREES_1\\TRST20_3.API 50 1 5,15 both 80,150 2,3 3,8 20,60 23,66 10,38 "
+                                      "17,20 hedgesz dyn_LIB_car 2 10 20 left 1 100 0 tractorsz";
     return s;
 }
 

@@ -13,8 +13,6 @@ EditorFile editorBitmapFile(const MainPanel& main, const std::string& box) {
     return {openablePath(name), name};
 }
 
-namespace {
-
 RepairSettings repairSettings(const ProjectSettings& settings) {
     const ReadInParameters p = readInParameters(settings);
     return {p.box, p.trace.lwmSearchRadius};
@@ -23,6 +21,8 @@ RepairSettings repairSettings(const ProjectSettings& settings) {
 BridgeTypeRange bridgeRange(const EditorPanel& editor) {
     return {leadingInteger(editor.bridgeTypeFrom), leadingInteger(editor.bridgeTypeTo)};
 }
+
+namespace {
 
 BatchOperation bridgeScan(BridgeScanMode mode) {
     return [mode](GeneratorState& s, Reporter& r) {

@@ -1,4 +1,5 @@
 #include "generator/editor/editor_operations.h"
+#include "generator/model/test_files.h"
 #include "generator/model/test_bitmap.h"
 #include "generator/shell/batch_driver.h"
 #include "generator/shell/generator_state.h"
@@ -12,13 +13,7 @@
 namespace varnock {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::linesOf;
 
 bool anyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });

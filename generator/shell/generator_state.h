@@ -5,6 +5,7 @@
 #include "generator/model/clock.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/random_source.h"
+#include "generator/objects/culling_grid.h"
 #include "generator/tracing/read_in.h"
 #include "generator/shell/project_lists.h"
 #include "generator/shell/project_settings.h"
@@ -24,6 +25,8 @@ struct GeneratorState {
     MapPointStore store;
     ReadInWorkspace workspace; // pixel grid, current line type, junctions of the last read-in
     EditorState editor;        // the editor bitmap; imports land in it too
+    ObjectCulling objectCulling; // built by read-in with CULL checked, used by WRITE FILES
+    int aptFiles = 0;            // .apt files of the last WRITE FILES, for CALL AIRPORT
     ElevationGrid elevationGrid; // the last generated terrain, for PLOT TERRAIN and RESAMPLE
     LandclassBitmap landclass;   // the landclass being painted; empty until NEW or LOAD
     // The timer and the random source behind the reports and the random displacement. The

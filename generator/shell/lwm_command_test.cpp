@@ -62,10 +62,7 @@ TEST(LwmCommand, WritesTheFileThenReportsTimeAndCulling) {
     ASSERT_TRUE(writeLwmCommand(p.state, p.reporter));
     const auto text = readWholeFile(p.written());
     ASSERT_TRUE(text) << "nothing written at " << p.written();
-    const auto golden = readWholeFile(std::filesystem::path(VT_SOURCE_DIR) /
-                                      "generator/writers/testdata/lwm_read_in_lake.asm");
-    ASSERT_TRUE(golden);
-    EXPECT_EQ(*text, *golden);
+    EXPECT_EQ(test::goldenDifference(*text, "lwm_read_in_lake.asm"), "");
     EXPECT_EQ(p.reporter.statuses, (std::vector<std::string>{"Finished writing LWM ASM.... 1.5 seconds"}));
     EXPECT_EQ(p.reporter.diagnostics.back(), "v_pointer:  2  after writing LWM.");
 }

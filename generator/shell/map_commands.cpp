@@ -53,8 +53,23 @@ bool imported(ImportOutcome outcome) {
     return outcome == ImportOutcome::Completed || outcome == ImportOutcome::DataLost;
 }
 
-bool runImport(GeneratorState& s, Reporter& r, const std::string& file, ImportMode mode) {
-    s.settings.tools.dataFile = file;
+PostProcessingOptions postProcessing(const MainPanel& main) { return {main.autoCull, main.autoFill}; }
+
+} // namespace
+
+bool saveMapCommand(GeneratorState& s, Reporter& r) {
+    return saveMap(s.store, mapBase(s.settings.main), r);
+}
+
+bool loadMapCommand(GeneratorState& s, bool quick, Reporter& r) {
+    if (quick)
+        return quickLoadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, r, *s.clock).succeeded();
+    return loadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, s.lineTypes, s.workspace.current,
+                   postProcessing(s.settings.main), r, *s.clock)
+        .succeeded();
+}
+
+bool importCommand(GeneratorState& s, ImportMode mode, Reporter& r) {
     const ImportRequest request = importRequest(s.settings, mode);
     EditorImage image = editorImageOf(s.editor.bitmap);
     const ImportResult result = importData(request, image, r);
@@ -75,31 +90,25 @@ bool runImport(GeneratorState& s, Reporter& r, const std::string& file, ImportMo
     return imported(result.outcome);
 }
 
-PostProcessingOptions postProcessing(const MainPanel& main) { return {main.autoCull, main.autoFill}; }
+namespace {
+
+// The import OPs name their file on the command line; it goes into the import file box first.
+BatchOperationWithArgument importOperation(ImportMode mode) {
+    return [mode](GeneratorState& s, Reporter& r, const std::string& file) {
+        s.settings.tools.dataFile = file;
+        return importCommand(s, mode, r);
+    };
+}
 
 } // namespace
 
 void addMapOperations(BatchOperations& operations) {
-    operations.plain["save-map"] = [](GeneratorState& s, Reporter& r) {
-        return saveMap(s.store, mapBase(s.settings.main), r);
-    };
-    operations.plain["quick-load-map"] = [](GeneratorState& s, Reporter& r) {
-        return quickLoadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, r, *s.clock).succeeded();
-    };
-    operations.plain["load-map"] = [](GeneratorState& s, Reporter& r) {
-        return loadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, s.lineTypes, s.workspace.current,
-                       postProcessing(s.settings.main), r, *s.clock)
-            .succeeded();
-    };
-    operations.withArgument["import"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
-        return runImport(s, r, file, ImportMode::Load);
-    };
-    operations.withArgument["merge"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
-        return runImport(s, r, file, ImportMode::Merge);
-    };
-    operations.withArgument["set-bounds"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
-        return runImport(s, r, file, ImportMode::SetBounds);
-    };
+    operations.plain["save-map"] = [](GeneratorState& s, Reporter& r) { return saveMapCommand(s, r); };
+    operations.plain["quick-load-map"] = [](GeneratorState& s, Reporter& r) { return loadMapCommand(s, true, r); };
+    operations.plain["load-map"] = [](GeneratorState& s, Reporter& r) { return loadMapCommand(s, false, r); };
+    operations.withArgument["import"] = importOperation(ImportMode::Load);
+    operations.withArgument["merge"] = importOperation(ImportMode::Merge);
+    operations.withArgument["set-bounds"] = importOperation(ImportMode::SetBounds);
 }
 
 } // namespace varnock

@@ -1,4 +1,5 @@
 #include "generator/model/test_bitmap.h"
+#include "generator/model/test_files.h"
 #include "generator/shell/batch_driver.h"
 #include "generator/shell/generator_state.h"
 #include "generator/shell/save_settings.h"
@@ -11,13 +12,7 @@
 namespace varnock {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test::linesOf;
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

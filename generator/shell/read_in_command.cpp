@@ -2,6 +2,7 @@
 
 #include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
+#include "generator/shell/objects_commands.h"
 #include "generator/shell/settings_paths.h"
 #include "generator/tracing/polygon_fill.h"
 
@@ -63,7 +64,8 @@ ReadInResult readData(GeneratorState& state, ReadInWorkspace& workspace, Reporte
                       RandomSource& random) {
     const ReadInParameters p = readInParameters(state.settings);
     const ReadInResult r =
-        readIn(p, state.store, state.lineTypes, workspace, standardReadInStages(p.autoCull), reporter, clock, random);
+        readIn(p, state.store, state.lineTypes, workspace, readInStagesWithCulling(state, p.autoCull), reporter, clock,
+               random);
     if (r.sizeKnown) {
         state.settings.main.imageWidth = formatNumberTrimmed(r.width);
         state.settings.main.imageHeight = formatNumberTrimmed(r.height);

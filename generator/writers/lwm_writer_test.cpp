@@ -1,6 +1,7 @@
 #include "generator/writers/lwm_writer.h"
 
 #include "generator/tracing/polygon_fill.h"
+#include "generator/model/test_files.h"
 #include "generator/model/whole_file.h"
 #include "generator/writers/lwm_test_fixture.h"
 
@@ -50,29 +51,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// Compares with a file under testdata that was read line by line when it was made. On a
-// difference the output is left beside the temporary files for a look.
 void expectGolden(const std::string& actual, const std::string& name) {
-    const auto expected =
-        readWholeFile(std::filesystem::path(VT_SOURCE_DIR) / "generator/writers/testdata" / name);
-    if (expected && *expected == actual)
-        return;
-    const std::filesystem::path dump = std::filesystem::temp_directory_path() / (name + ".actual");
-    writeWholeFile(dump, actual);
-    std::ostringstream why;
-    if (!expected) {
-        why << "no golden file " << name;
-    } else {
-        const auto want = linesOf(*expected);
-        const auto got = linesOf(actual);
-        std::size_t k = 0;
-        while (k < want.size() && k < got.size() && want[k] == got[k])
-            ++k;
-        why << name << " differs at line " << k + 1 << ": expected \""
-            << (k < want.size() ? want[k] : "<end>") << "\", got \"" << (k < got.size() ? got[k] : "<end>")
-            << "\"";
-    }
-    ADD_FAILURE() << why.str() << " (output in " << dump << ")";
+    EXPECT_EQ(test::goldenDifference(actual, name), "");
 }
 
 TEST(LwmWriter, LakeWithIslandInOneCellAndIslandAloneInAnother) {

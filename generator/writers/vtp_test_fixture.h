@@ -10,6 +10,8 @@
 #include "generator/model/reporter.h"
 #include "generator/model/terrain_grid.h"
 
+#include "generator/model/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,37 +101,8 @@ inline std::vector<P> run(int n13x, int n13y, int x0, int y13, int count, int st
     return points;
 }
 
-inline std::string withoutCarriageReturns(const std::string& text) {
-    std::string s;
-    for (char c : text)
-        if (c != '\r')
-            s += c;
-    return s;
-}
-
-// Every line ends with CR LF, and the text read with CR removed equals the golden file, which is
-// kept with plain line ends so that it reads and diffs well. On a difference the written text is
-// left beside the build for comparison.
 inline void expectGolden(const std::string& text, const std::string& goldenName) {
-    std::size_t bareLineFeeds = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            ++bareLineFeeds;
-    EXPECT_EQ(bareLineFeeds, 0u) << "lines must end with CR LF";
-    ASSERT_TRUE(text.empty() || text.ends_with("\r\n"));
-
-    const std::filesystem::path golden =
-        std::filesystem::path(VT_SOURCE_DIR) / "generator/writers/testdata" / goldenName;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    const std::string actual = withoutCarriageReturns(text);
-    if (!in || actual != expected.str()) {
-        const std::filesystem::path written =
-            std::filesystem::temp_directory_path() / ("actual-" + goldenName);
-        std::ofstream(written, std::ios::binary) << actual;
-        ADD_FAILURE() << "differs from " << golden << "; written text left in " << written;
-    }
+    EXPECT_EQ(test::goldenDifference(text, goldenName), "");
 }
 
 } // namespace varnock::vtp_test

@@ -25,7 +25,7 @@ struct FollowFixture {
     bool loadFinds = false;
 
     FollowFixture() {
-        EXPECT_EQ(doc.OpenTerrainFile(folder.write("area.bgl", testing::lwmCellFile(383, 109)), true, false),
+        EXPECT_EQ(doc.OpenTerrainFile(folder.write("area.bgl", fixture::lwmCellFile(383, 109)), true, false),
                   1);
         doc.m_pixelsPerCell = 256.0;
     }

@@ -49,7 +49,7 @@ struct SimulatorWindow {
     CMainFrame& open() {
         using namespace fixture;
         CMainFrame& frame = harness.openShown();
-        const std::string area = harness.folder.write("area.bgl", testing::lwmCellFile(383, 109));
+        const std::string area = harness.folder.write("area.bgl", fixture::lwmCellFile(383, 109));
         const std::string beacons = harness.folder.write(
             "beacons.bgl", sectionBgl({{0x17, {{1, ndbRecord(345500, 51.45, -0.1, 0, "NORTH")}}},
                                        {0x13, {{1, vorRecord(1, 113450000, 51.6, -0.4, 0)}}}}));

@@ -53,6 +53,13 @@ MainPanelWidget::MainPanelWidget(MainPanel& m, Bindings& bindings, QWidget* pare
     cfs2->hide();
     b.heading("");
     b.button("READDATA", "READ DATA", "Read in the project bitmap", [this] { emit readDataRequested(); });
+    b.heading("MAPS");
+    b.button("MAPSAVE", "SAVE", "Save the map point store to the map files",
+             [this] { emit mapSaveRequested(); });
+    b.button("MAPLOAD", "LOAD", "Load the map files and process them as read-in does",
+             [this] { emit mapLoadRequested(false); });
+    b.button("MAPQUICKLOAD", "QUICK LOAD", "Load the map files as they were saved",
+             [this] { emit mapLoadRequested(true); });
     b.heading("SETTINGS");
     b.button("LOAD", "LOAD", "Load the project's settings", [this] { emit loadRequested(); });
     b.button("SAVE", "SAVE", "Save the project's settings", [this] { emit saveRequested(); });

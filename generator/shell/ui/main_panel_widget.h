@@ -21,6 +21,9 @@ signals:
     void loadRequested();
     void saveRequested();
     void infoRequested();
+    void mapSaveRequested();
+    // LOAD (false) or QUICK LOAD (true) of the MAPS group.
+    void mapLoadRequested(bool quick);
     // SMALL or REDUCED changed by the user (not by a settings load).
     void quickDrawChanged();
 };

@@ -52,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 namespace varnock {
 
@@ -187,10 +188,12 @@ void MainWindow::buildPanels() {
     connect(lineTypesPanel_, &LineTypesPanelWidget::nextPolygonRequested, this, [this] { nextPolygon(1); });
 
     lod8Panel_ = new Lod8PanelWidget(s.lod8, bindings_);
-    auto* objects = new ObjectsPanelWidget(s.objects, bindings_);
+    auto* objects = new ObjectsPanelWidget(s.objects, state_.lists, bindings_);
+    wireObjects(objects);
 
     auto* tools = new ToolsPanelWidget(s.tools, bindings_);
     connect(tools, &ToolsPanelWidget::gotoXYRequested, this, &MainWindow::gotoXY);
+    wireMaps(main, tools);
     // The background bars redraw the view shown, the grid bars the map.
     connect(tools, &ToolsPanelWidget::colourBarChanged, this, [this](int k) {
         if (k < 3)
@@ -210,6 +213,7 @@ void MainWindow::buildPanels() {
         if (display_.mode == ViewMode::Bitmap)
             redrawBitmap();
     });
+    wireEditor(editor);
 
     auto* elevation = new ElevationPanelWidget(s.elevation, bindings_);
     connect(elevation, &ElevationPanelWidget::closeRequested, this,
@@ -244,6 +248,7 @@ void MainWindow::startUp() {
     display_.savedPixelSize = state_.settings.view.pixelSize;
     bindings_.refresh();
     lineTypesPanel_->refillParameterList();
+    objectsPanel_->refresh();
     lod8Panel_->showSquares(state_.store.n8.boxTexts());
     state_.store.selectedPoint = 0;
     pointBoxes_->setIndex(0);
@@ -258,6 +263,7 @@ void MainWindow::startUp() {
 void MainWindow::refresh() {
     bindings_.refresh();
     lineTypesPanel_->refillParameterList();
+    objectsPanel_->refresh();
     lod8Panel_->showSquares(state_.store.n8.boxTexts());
     redraw();
 }
@@ -296,8 +302,7 @@ void MainWindow::redrawBitmap() {
     if (!state_.landclass.empty())
         options.landclass = &landclass;
     const ViewSettings& v = state_.settings.view;
-    varnock::redrawBitmap(canvas_, landclassBase(), v.bitmapOffsetX, v.bitmapOffsetY,
-                          v.pixelSize, options);
+    varnock::redrawBitmap(canvas_, landclassBase(), v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, options);
     reporter_->pictureRedrawn();
     picture_->update();
 }
@@ -482,7 +487,8 @@ void MainWindow::centreOnSelected() {
 void MainWindow::frameBitmap() {
     if (display_.mode != ViewMode::Bitmap)
         return;
-    varnock::frameBitmap(gridBitmap_.width, gridBitmap_.height, state_.settings.view, display_);
+    const IndexedBitmap shown = shownBitmap();
+    varnock::frameBitmap(shown.width, shown.height, state_.settings.view, display_);
     redraw();
 }
 
@@ -512,12 +518,14 @@ void MainWindow::showLineTypeRow(int row) {
 }
 
 void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (display_.mode == ViewMode::Bitmap && !state_.landclass.empty() && !state_.editor.editing &&
-        !(modifiers & Qt::ShiftModifier) && (button == Qt::LeftButton || button == Qt::RightButton)) {
+    editorTookPress_ = editorPressed(button, modifiers);
+    if (!editorTookPress_ && display_.mode == ViewMode::Bitmap && !state_.landclass.empty() &&
+        !state_.editor.editing && !(modifiers & Qt::ShiftModifier) &&
+        (button == Qt::LeftButton || button == Qt::RightButton)) {
         landclassPressed();
         return;
     }
-    if (button != Qt::LeftButton)
+    if (editorTookPress_ || button != Qt::LeftButton)
         return;
     if (display_.mode == ViewMode::Map) {
         MapPointStore& store = state_.store;
@@ -533,15 +541,16 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     if (modifiers & Qt::ShiftModifier)
         return;
     const ViewSettings& v = state_.settings.view;
+    const IndexedBitmap shown = shownBitmap();
     const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
-                                    gridBitmap_.width, gridBitmap_.height);
+                                    shown.width, shown.height);
     if (!pixel)
         return;
     const BitmapFrame position = positionFrame(state_.settings.main);
     pointBoxes_->setPositionText(
-        latin1(pixelPositionText(*pixel, gridBitmap_.width, gridBitmap_.height, position.centreLatitude,
+        latin1(pixelPositionText(*pixel, shown.width, shown.height, position.centreLatitude,
                                  position.centreLongitude, position.sizeX, position.sizeY)));
-    const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
+    const PixelSearch search = searchLinePixel(shown, *pixel);
     if (!search.found) {
         reporter_->status("Colour index " + formatNumber(search.lastIndex));
         return;
@@ -556,7 +565,7 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
 // The bitmap the bitmap view draws: the editor bitmap, or while none is loaded and a landclass
 // is, a blank 100 x 100 one for the landclass to lie on.
 IndexedBitmap MainWindow::landclassBase() const {
-    const IndexedBitmap shown = gridBitmap_.view(state_.store.palette);
+    const IndexedBitmap shown = shownBitmap();
     if (!shown.empty() || state_.landclass.empty())
         return shown;
     static const std::vector<std::uint8_t> blank(100 * 100, 0);
@@ -580,7 +589,8 @@ void MainWindow::landclassPressed() {
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (button != Qt::LeftButton || !(modifiers & Qt::ShiftModifier))
+    if (std::exchange(editorTookPress_, false) || button != Qt::LeftButton ||
+        !(modifiers & Qt::ShiftModifier))
         return;
     hideDiagnostics();
     if (display_.mode == ViewMode::Map) {
@@ -610,15 +620,17 @@ void MainWindow::pictureDoubleClicked(Qt::MouseButton button) {
         selectPoint(*found);
         showPointLineType(state_.lineTypes, state_.store, *found, state_.workspace.current,
                           lineTypePanel_.boxes);
+        showObjectAssignment(*found);
         bindings_.refresh();
         return;
     }
     const ViewSettings& v = state_.settings.view;
+    const IndexedBitmap shown = shownBitmap();
     const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize,
-                                    gridBitmap_.width, gridBitmap_.height);
+                                    shown.width, shown.height);
     if (!pixel)
         return;
-    const PixelSearch search = searchLinePixel(gridBitmap_.view(state_.store.palette), *pixel);
+    const PixelSearch search = searchLinePixel(shown, *pixel);
     showLineTypeRow(search.lastIndex);
     parseRow(state_.lineTypes, search.lastIndex, state_.workspace.current);
     showInBoxes(state_.workspace.current, lineTypePanel_.boxes);

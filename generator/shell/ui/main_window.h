@@ -2,6 +2,7 @@
 
 #include "generator/display/display_state.h"
 #include "generator/display/grid_bitmap.h"
+#include "generator/editor/error_search.h"
 #include "generator/linetypes/line_type_panel.h"
 #include "generator/shell/generator_state.h"
 #include "generator/shell/ui/bindings.h"
@@ -22,7 +23,14 @@ class QStackedWidget;
 
 namespace varnock {
 
+enum class EditorAction;
+enum class EditorMode;
+class EditorPanelWidget;
+class FloatingEditorPanel;
 class LineTypesPanelWidget;
+class MainPanelWidget;
+class ObjectsPanelWidget;
+class ToolsPanelWidget;
 class Lod8PanelWidget;
 class PictureWidget;
 class PointBoxes;
@@ -108,6 +116,33 @@ private:
     void landclassPressed();
     IndexedBitmap landclassBase() const;
     void diagnosticsDoubleClicked(const QString& line);
+
+    // The bitmap editor (main_window_editor.cpp).
+    // The bitmap the view shows: the editor's once one is loaded, else the pixel grid of read-in.
+    IndexedBitmap shownBitmap() const;
+    void wireEditor(EditorPanelWidget* panel);
+    void editorAction(EditorAction action);
+    void loadEditorBitmapIntoView();
+    void chooseEditorMode(EditorMode mode);
+    void showEditorMode();
+    void showEditorBitmap();
+    void placeBitmapView(const BitmapPlacement& placement);
+    void showFloatingPanel(FloatingPanel panel);
+    void showSearch(const SearchOutcome& outcome, const std::string& lastPrint);
+    bool editorPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    EditorPanelWidget* editorPanel_ = nullptr;
+    FloatingEditorPanel* floating_ = nullptr;
+    bool editorTookPress_ = false; // the release of that press does not drag the view
+
+    // The Objects panel (main_window_objects.cpp).
+    void wireObjects(ObjectsPanelWidget* panel);
+    void showObjectAssignment(int entry);
+    ObjectsPanelWidget* objectsPanel_ = nullptr;
+
+    // Map files and imports (main_window_maps.cpp).
+    void wireMaps(MainPanelWidget* main, ToolsPanelWidget* tools);
+    void browseImportFile();
+    void debugListing(int step);
 
     GeneratorState state_;
     DisplayState display_;

@@ -21,12 +21,24 @@ ToolsPanelWidget::ToolsPanelWidget(ToolsPanel& t, Bindings& bindings, QWidget* p
     b.text(t.sizeX);
     b.text(t.sizeY);
     b.text(t.dataFile);
+    b.button("browse", "...", "Choose the file to import", [this] { emit importBrowseRequested(); });
     for (std::string& parameter : t.firstParameters)
         b.text(parameter);
     for (std::string& parameter : t.secondParameters)
         b.text(parameter);
     b.check(t.loadAll);
     b.check(t.fitPositionToData);
+    b.button("IMPORTLOAD", "LOAD", "Import the file into a new editor bitmap",
+             [this] { emit importRequested(ImportMode::Load); });
+    b.button("MERGE", "MERGE", "Import the file on top of the editor bitmap",
+             [this] { emit importRequested(ImportMode::Merge); });
+    b.button("SETBOUNDS", "SET BOUNDS", "Set the centre and size to the file's data",
+             [this] { emit importRequested(ImportMode::SetBounds); });
+    b.button("DEBUG", "DEBUG", "List the map point store around INDEX", [this] { emit debugRequested(0); });
+    b.button("DEBUG+", "+", "List 25 entries further on", [this] { emit debugRequested(1); });
+    b.button("DEBUG--", "--", "List 25 entries further back", [this] { emit debugRequested(-1); });
+    b.button("FILLCHECK", "FILL CHECK", "Mark suspicious fill squares on the map",
+             [this] { emit fillCheckRequested(); });
     b.button("GOTOXY", "GOTO XY", "Show the Editor panel's bitmap X, Y", [this] { emit gotoXYRequested(); });
     b.button("READTS", "READ TS TEXT", "Read the TS text file and set the bounds on the Main panel",
              [this] { emit readTsTextRequested(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/mapfiles/data_import.h"
 #include "generator/shell/project_settings.h"
 #include "generator/shell/ui/scrolled_panel.h"
 
@@ -15,6 +16,11 @@ public:
 
 signals:
     void gotoXYRequested();
+    void importBrowseRequested();
+    void importRequested(ImportMode mode);
+    // DEBUG (0), "+" (1) and "--" (-1).
+    void debugRequested(int step);
+    void fillCheckRequested();
     void readTsTextRequested();
     void setMainRequested();
     // Colour bar k (0 to 4: R, G, B and the two grid greys) moved by the user; a settings load
