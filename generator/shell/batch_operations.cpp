@@ -20,6 +20,7 @@ const BatchOperations& batchOperations() {
         addEditorOperations(all.plain);
         addObjectsOperations(all.plain);
         addMapOperations(all);
+        addTerrainOperations(all);
         return all;
     }();
     return operations;

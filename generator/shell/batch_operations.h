@@ -33,5 +33,7 @@ void addEditorOperations(std::map<std::string, BatchOperation>& operations);
 void addObjectsOperations(std::map<std::string, BatchOperation>& operations);
 // save-map, load-map, quick-load-map; import FILE, merge FILE, set-bounds FILE
 void addMapOperations(BatchOperations& operations);
+// make-terrain, resample, textures, make-scenery, copy-to-lc; read-ts FILE
+void addTerrainOperations(BatchOperations& operations);
 
 } // namespace varnock

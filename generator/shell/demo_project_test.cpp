@@ -57,6 +57,14 @@ GeneratorState demoProject() {
     p.mainWindow.toFs = true;    // TO FS
     p.lod8.processAll = true;    // PROCESS ALL
     p.tools.memory = "100000";
+    // MAKE SCENERY: the terrain project "demo" in the folder terrain beside the sample (drive C:
+    // stands for the sample's folder), a mesh over the bitmap's area at 2 m a grey step, and the
+    // compiled BGL copied into the scenery folder as demo_terrain.bgl.
+    p.terrain.projectName = "demo";
+    p.terrain.workingFolder = "c:\\terrain";
+    p.terrain.sceneryBglPath = "c:\\scenery";
+    p.terrain.boxes = {"51.5", "-1.0", "0.5", "0.3", "", "", "2", "demo_terrain", ""};
+    p.terrain.copyToFs = true;
     const std::pair<int, LineTypeBoxes> types[] = {
         {Coast, {"1044", "water", "both", "30", "0", "3", "8", "2", "0", "sea coast"}},
         {Lake, {"1062", "water", "both", "25", "0", "3", "8", "2", "0", "lake shore"}},

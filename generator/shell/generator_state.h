@@ -9,6 +9,8 @@
 #include "generator/tracing/read_in.h"
 #include "generator/shell/project_lists.h"
 #include "generator/shell/project_settings.h"
+#include "generator/terrain/elevation_mesh.h"
+#include "generator/terrain/landclass.h"
 
 #include <memory>
 
@@ -25,6 +27,8 @@ struct GeneratorState {
     EditorState editor;        // the editor bitmap; imports land in it too
     ObjectCulling objectCulling; // built by read-in with CULL checked, used by WRITE FILES
     int aptFiles = 0;            // .apt files of the last WRITE FILES, for CALL AIRPORT
+    ElevationGrid elevationGrid; // the last generated terrain, for PLOT TERRAIN and RESAMPLE
+    LandclassBitmap landclass;   // the landclass being painted; empty until NEW or LOAD
     // The timer and the random source behind the reports and the random displacement. The
     // program uses the machine's; tests put in fixed ones.
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();

@@ -144,12 +144,27 @@ struct TerrainPanel {
     std::string workingFolder = "c:\\Varnock\\terrain";
     std::string sceneryBglPath;
     std::string lod = "10";
-    // Nine boxes kept for the terrain chain; boxes[4] and boxes[5] are the LATITUDE and
-    // LONGITUDE of the panel's RUN FS.
-    std::array<std::string, 9> boxes;
+    // The nine boxes the settings file keeps (`Text10` to `Text18`), by the indexes below.
+    std::array<std::string, 9> boxes{"10", "40", "1.1743", "0.8865", "", "", "20", "", ""};
+    static constexpr std::size_t kMeshLatitude = 0;  // TERRAIN MESH CENTRE POSITION N
+    static constexpr std::size_t kMeshLongitude = 1; // TERRAIN MESH CENTRE POSITION E
+    static constexpr std::size_t kMeshSizeX = 2;     // TERRAIN MESH SIZE (DEGREES) X
+    static constexpr std::size_t kMeshSizeY = 3;     // TERRAIN MESH SIZE (DEGREES) Y
+    static constexpr std::size_t kRunFsLatitude = 4;
+    static constexpr std::size_t kRunFsLongitude = 5;
+    static constexpr std::size_t kScale = 6;      // metres of elevation per grey step
+    static constexpr std::size_t kOutputFile = 7; // name of the scenery BGL copied into the simulator
     bool copyToFs = false;
     bool tmOnly = false;
     bool lcOnly = false;
+    // The settings file has no line for these: they live while the program runs.
+    std::string landclassLatitude = "10";
+    std::string landclassLongitude = "40";
+    std::string landclassSizeX = "1.1743";
+    std::string landclassSizeY = "0.8865";
+    bool drawLc = false;
+    std::string lcType = "5";
+    std::string lcSize = "1";
 
     bool operator==(const TerrainPanel&) const = default;
 };

@@ -205,12 +205,12 @@ const SettingsTable<TerrainPanel>& terrainSettings() {
                            }};
         static constexpr std::string_view boxes[] = {"Text10", "Text11", "Text12", "Text13", "Text14",
                                                      "Text15", "Text16", "Text17", "Text18"};
-        // Only the RUN FS position has a caption yet; the other boxes show their control's name.
-        static constexpr std::string_view captions[] = {"Text10",    "Text11", "Text12", "Text13", "LATITUDE",
-                                                        "LONGITUDE", "Text16", "Text17", "Text18"};
+        static constexpr std::string_view captions[] = {
+            "CENTRE POSITION  N", "CENTRE POSITION  E", "SIZE (DEGREES)  X", "SIZE (DEGREES)  Y", "LATITUDE",
+            "LONGITUDE",          "SCALE",              "OUTPUT FILE",       "Text18"};
         for (std::size_t k = 0; k < 9; ++k)
             t.settings.push_back({element(&P::boxes, k), {boxes[k], captions[k]}, int(90 + k)});
-        t.settings.push_back({member(&P::copyToFs), {"Check1", "Check1"}, 99, K::Check});
+        t.settings.push_back({member(&P::copyToFs), {"Check1", "COPY TO FS"}, 99, K::Check});
         t.settings.push_back({member(&P::tmOnly), {"Check2", "TM ONLY"}, 172, K::Check});
         t.settings.push_back({member(&P::lcOnly), {"Check3", "LC ONLY"}, 173, K::Check});
         return t;

@@ -14,7 +14,10 @@ public:
     ElevationPanelWidget(ElevationBitmapPanel& panel, Bindings& bindings, QWidget* parent = nullptr);
 
 signals:
-    void closeRequested();
+    void closeRequested();  // OK
+    void cancelRequested(); // CANCEL: the values from before SET come back first
+    void fromMainRequested();
+    void fromTerrainRequested();
 };
 
 } // namespace varnock

@@ -36,6 +36,7 @@
 #include "generator/shell/ui/point_boxes.h"
 #include "generator/shell/ui/process_runner_qt.h"
 #include "generator/shell/ui/processing_chain.h"
+#include "generator/shell/ui/terrain_actions.h"
 #include "generator/shell/ui/terrain_panel_widget.h"
 #include "generator/shell/ui/tools_panel_widget.h"
 #include "generator/shell/ui/window_reporter.h"
@@ -161,7 +162,10 @@ void MainWindow::buildPanels() {
     auto* main = new MainPanelWidget(s.main, bindings_);
     connect(main, &MainPanelWidget::browseRequested, this, &MainWindow::browseBitmap);
     connect(main, &MainPanelWidget::elevationPanelRequested, this,
-            [this] { panels_->setCurrentIndex(FunctionSelector::Elevation); });
+            [this] {
+                terrainActions_->rememberElevation();
+                panels_->setCurrentIndex(FunctionSelector::Elevation);
+            });
     connect(main, &MainPanelWidget::readDataRequested, this, &MainWindow::readData);
     connect(main, &MainPanelWidget::loadRequested, this, &MainWindow::loadProjectSettings);
     connect(main, &MainPanelWidget::saveRequested, this, [this] {
@@ -214,6 +218,19 @@ void MainWindow::buildPanels() {
     auto* elevation = new ElevationPanelWidget(s.elevation, bindings_);
     connect(elevation, &ElevationPanelWidget::closeRequested, this,
             [this] { panels_->setCurrentIndex(FunctionSelector::Main); });
+
+    terrainActions_ = new TerrainActions(
+        state_, *reporter_, canvas_,
+        {[this]() -> ProcessRunner& { return *runner_; }, [this] { redraw(); },
+         [this] {
+             if (display_.mode != ViewMode::Bitmap)
+                 toggleView();
+         },
+         [this] { picture_->update(); }, [this] { bindings_.refresh(); },
+         [this] { panels_->setCurrentIndex(FunctionSelector::Main); },
+         [this](const std::function<void()>& operation) { busy(operation); }},
+        this);
+    terrainActions_->connectPanels(*terrain, *tools, *elevation);
 
     for (QWidget* panel : std::initializer_list<QWidget*>{main, lineTypesPanel_, lod8Panel_, objects, tools,
                                                           terrain, editor, elevation})
@@ -281,8 +298,11 @@ void MainWindow::redrawBitmap() {
     };
     options.background = colours.background;
     options.random = state_.random.get();
+    const IndexedBitmap landclass = state_.landclass.view();
+    if (!state_.landclass.empty())
+        options.landclass = &landclass;
     const ViewSettings& v = state_.settings.view;
-    varnock::redrawBitmap(canvas_, shownBitmap(), v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, options);
+    varnock::redrawBitmap(canvas_, landclassBase(), v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, options);
     reporter_->pictureRedrawn();
     picture_->update();
 }
@@ -499,6 +519,12 @@ void MainWindow::showLineTypeRow(int row) {
 
 void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     editorTookPress_ = editorPressed(button, modifiers);
+    if (!editorTookPress_ && display_.mode == ViewMode::Bitmap && !state_.landclass.empty() &&
+        !state_.editor.editing && !(modifiers & Qt::ShiftModifier) &&
+        (button == Qt::LeftButton || button == Qt::RightButton)) {
+        landclassPressed();
+        return;
+    }
     if (editorTookPress_ || button != Qt::LeftButton)
         return;
     if (display_.mode == ViewMode::Map) {
@@ -534,6 +560,32 @@ void MainWindow::picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers mo
     picture_->update();
     pointBoxes_->setBitmapXY(search.found->x, search.found->y);
     showLineTypeRow(search.lastIndex);
+}
+
+// The bitmap the bitmap view draws: the editor bitmap, or while none is loaded and a landclass
+// is, a blank 100 x 100 one for the landclass to lie on.
+IndexedBitmap MainWindow::landclassBase() const {
+    const IndexedBitmap shown = shownBitmap();
+    if (!shown.empty() || state_.landclass.empty())
+        return shown;
+    static const std::vector<std::uint8_t> blank(100 * 100, 0);
+    return {100, 100, blank.data(), 100, &state_.store.palette};
+}
+
+// A click on the landclass: the geographic point of the editor pixel under the mouse.
+void MainWindow::landclassPressed() {
+    const ViewSettings& v = state_.settings.view;
+    const IndexedBitmap base = landclassBase();
+    const auto pixel = clickedPixel(display_.mouse, v.bitmapOffsetX, v.bitmapOffsetY, v.pixelSize, base.width,
+                                    base.height);
+    if (!pixel)
+        return;
+    const BitmapFrame p = positionFrame(state_.settings.main);
+    const double spanX = base.width > 1 ? double(base.width - 1) : 1;
+    const double spanY = base.height > 1 ? double(base.height - 1) : 1;
+    const double longitude = p.centreLongitude + p.sizeX * (pixel->x - (base.width - 1) / 2.0) / spanX;
+    const double latitude = p.centreLatitude - p.sizeY * (pixel->y - (base.height - 1) / 2.0) / spanY;
+    terrainActions_->landclassClicked(latitude, longitude, status_->text().toStdString());
 }
 
 void MainWindow::pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {

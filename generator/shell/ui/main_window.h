@@ -35,6 +35,7 @@ class Lod8PanelWidget;
 class PictureWidget;
 class PointBoxes;
 class ProcessRunner;
+class TerrainActions;
 class WindowReporter;
 
 // The generator's main window (`analyse`): the status line, the picture with the diagnostics list
@@ -112,6 +113,8 @@ private:
     void picturePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pictureDoubleClicked(Qt::MouseButton button);
+    void landclassPressed();
+    IndexedBitmap landclassBase() const;
     void diagnosticsDoubleClicked(const QString& line);
 
     // The bitmap editor (main_window_editor.cpp).
@@ -161,6 +164,7 @@ private:
     QStackedWidget* panels_ = nullptr;
     LineTypesPanelWidget* lineTypesPanel_ = nullptr;
     Lod8PanelWidget* lod8Panel_ = nullptr;
+    TerrainActions* terrainActions_ = nullptr;
 };
 
 } // namespace varnock

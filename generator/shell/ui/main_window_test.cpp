@@ -383,3 +383,59 @@ TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
 
 } // namespace
 } // namespace varnock
+
+namespace varnock {
+namespace {
+
+TEST_F(GeneratorWindow, TerrainButtonsCopyBoundsAndElevationCancelPutsTheValuesBack) {
+    ProjectSettings& s = window->state().settings;
+    click("TERRAIN.COPYTOLC");
+    EXPECT_EQ(s.terrain.landclassLatitude, "51.5"); // the sample's terrain mesh
+    EXPECT_EQ(s.terrain.landclassSizeX, "0.5");
+    EXPECT_EQ(find<QLineEdit>("TERRAIN.LCText1")->text(), "51.5");
+
+    type("TERRAIN.LCText2", "-0.75");
+    click("TERRAIN.COPYTOMAIN");
+    EXPECT_EQ(s.main.centreLongitude, "-0.75");
+    EXPECT_EQ(find<QLineEdit>("Form2.Text20")->text(), "-0.75");
+
+    click("Form2.SET");
+    type("SetBounds.Text5", "999");
+    EXPECT_EQ(s.elevation.scale, "999");
+    click("SetBounds.CANCEL");
+    EXPECT_EQ(s.elevation.scale, "5100");
+    EXPECT_EQ(find<QLineEdit>("SetBounds.Text5")->text(), "5100");
+
+    click("SetBounds.FROMTERRAIN");
+    EXPECT_EQ(s.elevation.scale, " 510"); // SCALE 2 x 255
+    EXPECT_EQ(s.elevation.centreLatitude, " 51.5");
+}
+
+TEST_F(GeneratorWindow, NewLandclassIsPaintedByClicksOnTheBitmapView) {
+    GeneratorState& s = window->state();
+    const fs::path templ = folder.path() / "c" / "varnock" / "bitmaps" / "blank_lc.bmp";
+    fs::create_directories(templ.parent_path());
+    fs::copy_file(fs::path(VT_SOURCE_DIR) / "samples/demo/bitmaps/blank_lc.bmp", templ);
+    click("READDATA");
+    click("Editor.VIEW");
+    click("TERRAIN.COPYTOLC"); // the sample's mesh is the bitmap's area
+    click("TERRAIN.LCNEW");
+    ASSERT_EQ(s.landclass.width, 36);
+    ASSERT_EQ(s.landclass.height, 28);
+    toggle("TERRAIN.LCCheck1"); // DRAW LC
+    type("TERRAIN.LCText5", "17");
+    type("TERRAIN.LCText6", "3");
+
+    // The middle of the 200 x 150 bitmap, drawn 10 units a pixel from (100, 100).
+    const ViewSettings& v = s.settings.view;
+    const double x = v.bitmapOffsetX + 100 * v.pixelSize, y = v.bitmapOffsetY + 75 * v.pixelSize;
+    PictureWidget& picture = window->picture();
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(x / 16200 * picture.width()), int(y / 10710 * picture.height())));
+    EXPECT_EQ(std::count(s.landclass.cells.begin(), s.landclass.cells.end(), 17), 25);
+    EXPECT_TRUE(find<QLineEdit>("status")->text().startsWith("Clicked at  18,  14"))
+        << find<QLineEdit>("status")->text().toStdString();
+}
+
+} // namespace
+} // namespace varnock

@@ -7,7 +7,26 @@ namespace varnock {
 
 class Bindings;
 
-// The TERRAIN panel: the terrain project's folders and boxes, and its own RUN FS.
+// The buttons of the TERRAIN panel that reach beyond it.
+enum class TerrainAction {
+    GenerateTerrain,
+    Resample,
+    Textures,
+    TmfMerge,
+    Compile,
+    MakeScenery,
+    PlotTerrain,
+    CopyToLc,
+    CopyToTm,
+    CopyToMain,
+    NewLandclass,
+    LoadLandclass,
+    SaveLandclass,
+    MakeLcBitmaps,
+};
+
+// The TERRAIN panel: the terrain project's folders and boxes, the terrain mesh and landclass
+// steps, and its own RUN FS.
 class TerrainPanelWidget : public ScrolledPanel {
     Q_OBJECT
 public:
@@ -16,6 +35,7 @@ public:
 signals:
     // RUN FS at the panel's LATITUDE and LONGITUDE.
     void runFsRequested(double latitude, double longitude);
+    void actionRequested(varnock::TerrainAction action);
 };
 
 } // namespace varnock

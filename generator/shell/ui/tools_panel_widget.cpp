@@ -40,6 +40,10 @@ ToolsPanelWidget::ToolsPanelWidget(ToolsPanel& t, Bindings& bindings, QWidget* p
     b.button("FILLCHECK", "FILL CHECK", "Mark suspicious fill squares on the map",
              [this] { emit fillCheckRequested(); });
     b.button("GOTOXY", "GOTO XY", "Show the Editor panel's bitmap X, Y", [this] { emit gotoXYRequested(); });
+    b.button("READTS", "READ TS TEXT", "Read the TS text file and set the bounds on the Main panel",
+             [this] { emit readTsTextRequested(); });
+    b.button("SETMAIN", "SET MAIN", "Copy the centre and size above into the Main panel",
+             [this] { emit setMainRequested(); });
 
     auto* bars = new QWidget(&content());
     auto* row = new QHBoxLayout(bars);

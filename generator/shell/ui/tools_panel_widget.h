@@ -21,6 +21,8 @@ signals:
     // DEBUG (0), "+" (1) and "--" (-1).
     void debugRequested(int step);
     void fillCheckRequested();
+    void readTsTextRequested();
+    void setMainRequested();
     // Colour bar k (0 to 4: R, G, B and the two grid greys) moved by the user; a settings load
     // moves them without this, and redraws once at its end.
     void colourBarChanged(int k);
