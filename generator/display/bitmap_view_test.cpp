@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include <vector>
 
 namespace varnock {
@@ -217,6 +220,30 @@ TEST(BitmapNavigation, SaveRecallAndGotoXY) {
     EXPECT_EQ(v.bitmapOffsetY, 2525);
     EXPECT_FALSE(gotoXY("x", "50", v));
     EXPECT_EQ(v.bitmapOffsetX, 7800);
+    const ViewSettings before = v;
+    for (const auto& [x, y] : {std::pair{"inf", "50"}, {"50", "nan"}, {"1e12", "50"}, {"50", "-1e12"},
+                               {"40000", "5"}, {"-3", "5"}, {"1e400", "5"}}) {
+        EXPECT_FALSE(gotoXY(x, y, v)) << x << " " << y;
+        EXPECT_EQ(v, before) << x << " " << y;
+    }
+}
+
+// Pans and zooms stop at the ends of the int range instead of wrapping round.
+TEST(BitmapNavigation, PanAndZoomSaturate) {
+    ViewSettings v;
+    v.bitmapOffsetX = INT_MAX - 10;
+    v.bitmapOffsetY = INT_MIN + 10;
+    navigate(ViewMode::Bitmap, v, NavigationButton::LeftFast);
+    navigate(ViewMode::Bitmap, v, NavigationButton::DownFast);
+    EXPECT_EQ(v.bitmapOffsetX, INT_MAX);
+    EXPECT_EQ(v.bitmapOffsetY, INT_MIN);
+    v.pixelSize = INT_MAX / 2;
+    for (NavigationButton zoom : {NavigationButton::ZoomInFast, NavigationButton::ZoomIn}) {
+        navigate(ViewMode::Bitmap, v, zoom);
+        EXPECT_EQ(v.pixelSize, INT_MAX);
+        EXPECT_EQ(v.bitmapOffsetX, INT_MAX);
+        EXPECT_EQ(v.bitmapOffsetY, INT_MIN);
+    }
 }
 
 } // namespace

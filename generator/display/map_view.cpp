@@ -65,7 +65,7 @@ int pointPenWidth(bool small, double scale) {
 int pointStep(bool reduced, double scale) {
     if (!reduced || scale <= 0)
         return 1;
-    return std::max(1, int(Int(2000 / scale)));
+    return std::max(1, saturatedInt(Int(2000 / scale)));
 }
 
 void redrawMap(Canvas& canvas, const MapPointStore& store, const MapTransform& t,

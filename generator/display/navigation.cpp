@@ -2,16 +2,25 @@
 
 #include "generator/display/picture_geometry.h"
 #include "generator/display/view_settings.h"
+#include "generator/model/bmp_file.h"
 #include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
 
 namespace varnock {
 
 namespace {
+
+// Offsets and pixel sizes are ints; sums and products that leave their range stop at its ends
+// rather than wrapping round.
+int saturated(double v) { return saturatedInt(v); }
+
+void shift(int& offset, int by) { offset = saturated(static_cast<double>(offset) + by); }
 
 void moveMap(ViewSettings& v, NavigationButton b) {
     const double scale = v.zoom * 100;
@@ -58,28 +67,28 @@ void moveMap(ViewSettings& v, NavigationButton b) {
 void moveBitmap(ViewSettings& v, NavigationButton b) {
     switch (b) {
     case NavigationButton::UpFast:
-        v.bitmapOffsetY += 7500;
+        shift(v.bitmapOffsetY, 7500);
         break;
     case NavigationButton::Up:
-        v.bitmapOffsetY += 1000;
+        shift(v.bitmapOffsetY, 1000);
         break;
     case NavigationButton::Down:
-        v.bitmapOffsetY -= 1000;
+        shift(v.bitmapOffsetY, -1000);
         break;
     case NavigationButton::DownFast:
-        v.bitmapOffsetY -= 7500;
+        shift(v.bitmapOffsetY, -7500);
         break;
     case NavigationButton::LeftFast:
-        v.bitmapOffsetX += 7500;
+        shift(v.bitmapOffsetX, 7500);
         break;
     case NavigationButton::Left:
-        v.bitmapOffsetX += 1000;
+        shift(v.bitmapOffsetX, 1000);
         break;
     case NavigationButton::Right:
-        v.bitmapOffsetX -= 1000;
+        shift(v.bitmapOffsetX, -1000);
         break;
     case NavigationButton::RightFast:
-        v.bitmapOffsetX -= 7500;
+        shift(v.bitmapOffsetX, -7500);
         break;
     case NavigationButton::ZoomInFast:
         zoomBitmap(v, 3);
@@ -107,14 +116,14 @@ void navigate(ViewMode mode, ViewSettings& view, NavigationButton button) {
 
 void zoomBitmap(ViewSettings& v, double f) {
     if (f == 3) {
-        v.bitmapOffsetX = 3 * v.bitmapOffsetX - int(kPictureWidth);
-        v.bitmapOffsetY = 3 * v.bitmapOffsetY - int(kPictureHeight);
-        v.pixelSize = 3 * v.pixelSize;
+        v.bitmapOffsetX = saturated(3.0 * v.bitmapOffsetX - int(kPictureWidth));
+        v.bitmapOffsetY = saturated(3.0 * v.bitmapOffsetY - int(kPictureHeight));
+        v.pixelSize = saturated(3.0 * v.pixelSize);
         return;
     }
-    v.bitmapOffsetX = int(R(kZoomCentreX - (kZoomCentreX - v.bitmapOffsetX) * f));
-    v.bitmapOffsetY = int(R(kZoomCentreY - (kZoomCentreY - v.bitmapOffsetY) * f));
-    v.pixelSize = int(R(v.pixelSize * f));
+    v.bitmapOffsetX = saturated(R(kZoomCentreX - (kZoomCentreX - v.bitmapOffsetX) * f));
+    v.bitmapOffsetY = saturated(R(kZoomCentreY - (kZoomCentreY - v.bitmapOffsetY) * f));
+    v.pixelSize = saturated(R(v.pixelSize * f));
 }
 
 void saveView(ViewSettings& view, DisplayState& display) {
@@ -151,7 +160,7 @@ void frameBitmap(int width, int height, ViewSettings& view, DisplayState& displa
     display.savedOffsetX = view.bitmapOffsetX;
     display.savedOffsetY = view.bitmapOffsetY;
     display.savedPixelSize = view.pixelSize;
-    view.pixelSize = int(R(std::min(kFrameWidth / width, kFrameHeight / height / kFrameRowStretch)));
+    view.pixelSize = saturated(R(std::min(kFrameWidth / width, kFrameHeight / height / kFrameRowStretch)));
     view.bitmapOffsetX = 100;
     view.bitmapOffsetY = 100;
     display.framed = true;
@@ -160,11 +169,14 @@ void frameBitmap(int width, int height, ViewSettings& view, DisplayState& displa
 bool gotoXY(std::string_view xText, std::string_view yText, ViewSettings& view) {
     const std::optional<double> x = parseDecimal(xText);
     const std::optional<double> y = parseDecimal(yText);
-    if (!x || !y)
+    // A pixel position lies on the largest bitmap the generator takes; anything else is no place
+    // to go to.
+    const auto onABitmap = [](double v) { return std::isfinite(v) && v >= 0 && R(v) <= kMaxBitmapSide; };
+    if (!x || !y || !onABitmap(*x) || !onABitmap(*y))
         return false;
     const double p = view.pixelSize;
-    view.bitmapOffsetX = int(kJumpTargetX - R(*x) * p);
-    view.bitmapOffsetY = int(R(kJumpTargetY - R(*y) * p));
+    view.bitmapOffsetX = saturated(kJumpTargetX - R(*x) * p);
+    view.bitmapOffsetY = saturated(R(kJumpTargetY - R(*y) * p));
     return true;
 }
 

@@ -41,7 +41,7 @@ void recallView(ViewMode mode, ViewSettings& view, const DisplayState& display);
 void frameBitmap(int width, int height, ViewSettings& view, DisplayState& display);
 
 // GOTO XY: the bitmap view moves so that pixel (x, y) comes near the picture centre. Returns false,
-// changing nothing, when a box does not hold a number.
+// changing nothing, when a box does not hold a finite number from 0 to the largest bitmap side.
 bool gotoXY(std::string_view xText, std::string_view yText, ViewSettings& view);
 
 } // namespace varnock

@@ -18,13 +18,14 @@ std::optional<int> clickedLineTypeRow(const MapPointStore& store, int i) {
 }
 
 void dragBitmapTo(ViewSettings& view, PicturePosition mouse) {
-    view.bitmapOffsetX += int(R(kDragTargetX - mouse.x));
-    view.bitmapOffsetY += int(R(kDragTargetY - mouse.y));
+    view.bitmapOffsetX = saturatedInt(view.bitmapOffsetX + R(kDragTargetX - mouse.x));
+    view.bitmapOffsetY = saturatedInt(view.bitmapOffsetY + R(kDragTargetY - mouse.y));
 }
 
+// The numbers come from a line of the diagnostics list, which may hold any number at all.
 void jumpToDiagnosticsTarget(ViewSettings& view, const std::array<double, 4>& target) {
-    view.bitmapOffsetX = int(R(kJumpTargetX - view.pixelSize * target[0]));
-    view.bitmapOffsetY = int(R(kJumpTargetY - view.pixelSize * target[1]));
+    view.bitmapOffsetX = saturatedInt(R(kJumpTargetX - view.pixelSize * target[0]));
+    view.bitmapOffsetY = saturatedInt(R(kJumpTargetY - view.pixelSize * target[1]));
 }
 
 } // namespace varnock

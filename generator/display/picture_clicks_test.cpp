@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace varnock {
 namespace {
 
@@ -54,6 +56,13 @@ TEST(PictureClicks, DragAndDiagnosticsJumpMoveTheBitmapView) {
     jumpToDiagnosticsTarget(v, {0.5, 0.5, 0, 0}); // halves round to even
     EXPECT_EQ(v.bitmapOffsetX, 8100);
     EXPECT_EQ(v.bitmapOffsetY, 2674);
+
+    // A list line may hold any number; the offsets stop at the ends of their range.
+    jumpToDiagnosticsTarget(v, {1e12, -1e12, 0, 0});
+    EXPECT_EQ(v.bitmapOffsetX, INT_MIN);
+    EXPECT_EQ(v.bitmapOffsetY, INT_MAX);
+    dragBitmapTo(v, {0, 0});
+    EXPECT_EQ(v.bitmapOffsetY, INT_MAX);
 }
 
 } // namespace

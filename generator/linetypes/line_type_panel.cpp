@@ -75,15 +75,23 @@ void removeParameter(LineTypePanel& panel, ParameterList& parameters) {
 
 std::optional<int> useParameter(const LineTypePanel& panel, const ParameterList& parameters,
                                 LineTypeTable& table, const MapPointStore& store,
-                                const RecordDestination& destination) {
+                                const RecordDestination& destination, Reporter& reporter) {
     const int i = panel.selectedParameter;
     if (i < 0 || i >= static_cast<int>(parameters.size()))
         return std::nullopt;
+    if (destination.editorMode && destination.editorColour == 0) {
+        reporter.status(kNoEditorColour);
+        return std::nullopt;
+    }
     return writeRecordIntoTable(table, store, destination, parameters[static_cast<std::size_t>(i)]);
 }
 
 std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
                                  const RecordDestination& destination, Reporter& reporter) {
+    if (destination.editorMode && destination.editorColour == 0) {
+        reporter.status(kNoEditorColour);
+        return std::nullopt;
+    }
     const auto row = writeRecordIntoTable(table, store, destination, buildRecord(panel.boxes));
     listRecords(table, reporter);
     return row;

@@ -54,14 +54,18 @@ void cycleTarget(LineTypeBoxes& boxes);
 void addParameter(const LineTypePanel& panel, ParameterList& parameters);
 void removeParameter(LineTypePanel& panel, ParameterList& parameters);
 
+// The status line when a record is to go to the editor's colour index and none is chosen.
+inline constexpr const char* kNoEditorColour = " No colour index chosen in the editor: the record was not written.";
+
 // Double click on the parameter list: the selected line goes into the table. Returns the row
-// written.
+// written; in editor mode with no colour index chosen, the status line says why nothing was.
 std::optional<int> useParameter(const LineTypePanel& panel, const ParameterList& parameters,
                                 LineTypeTable& table, const MapPointStore& store,
-                                const RecordDestination& destination);
+                                const RecordDestination& destination, Reporter& reporter);
 
 // UPDATE POLYGON: the record from the boxes goes into the table, then every record is listed in
-// the diagnostics list.
+// the diagnostics list (or, in editor mode with no colour index chosen, the status line says why
+// nothing was written).
 std::optional<int> updatePolygon(const LineTypePanel& panel, LineTypeTable& table, const MapPointStore& store,
                                  const RecordDestination& destination, Reporter& reporter);
 

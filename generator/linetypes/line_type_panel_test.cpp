@@ -171,17 +171,27 @@ TEST(UpdatePolygon, WritesTheBoxesAndListsTheTable) {
     LineTypeTable table;
     LineTypePanel panel;
     RecordingReporter reporter;
-    store.selectedPoint = 11;
-    EXPECT_EQ(updatePolygon(panel, table, store, {}, reporter), 6);
+    EXPECT_EQ(updatePolygon(panel, table, store, {false, 0, 11}, reporter), 6);
     EXPECT_EQ(table.records[6], buildRecord(panel.boxes));
     ASSERT_EQ(reporter.diagnostics.size(), 1u);
     EXPECT_EQ(reporter.diagnostics[0], " Index  6---> " + buildRecord(panel.boxes));
 
     const ParameterList parameters = {"1158, water, vtp, 35, 0, 3, 8, 1, 0, from the list"};
-    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}), std::nullopt); // none selected
+    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}, reporter), std::nullopt); // none selected
     panel.selectedParameter = 0;
-    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}), 40);
+    EXPECT_EQ(useParameter(panel, parameters, table, store, {true, 40}, reporter), 40);
     EXPECT_EQ(table.records[40], parameters[0]);
+
+    // In the bitmap view with no colour index chosen, neither writes row 0, and the status line
+    // says why.
+    for (int k = 0; k < 2; ++k) {
+        reporter = RecordingReporter();
+        const auto written = k == 0 ? useParameter(panel, parameters, table, store, {true, 0, 11}, reporter)
+                                    : updatePolygon(panel, table, store, {true, 0, 11}, reporter);
+        EXPECT_EQ(written, std::nullopt);
+        EXPECT_EQ(table.records[0], "");
+        EXPECT_EQ(reporter.lastStatus(), kNoEditorColour);
+    }
 }
 
 } // namespace

@@ -69,12 +69,12 @@ std::optional<int> writeRecordIntoTable(LineTypeTable& table, const MapPointStor
                                         const RecordDestination& destination, std::string_view record) {
     if (destination.editorMode) {
         const int row = destination.editorColour;
-        if (row < 0 || row > 255)
+        if (row < 1 || row > 255)
             return std::nullopt;
         table.records[at(row)] = record;
         return row;
     }
-    const int p = store.selectedPoint;
+    const int p = destination.point;
     if (!store.holds(p))
         return std::nullopt;
     const int s = polygonStartOf(store, p);
@@ -84,7 +84,7 @@ std::optional<int> writeRecordIntoTable(LineTypeTable& table, const MapPointStor
     }
     if (p < store.readInCount) {
         const int row = store.type[at(p)];
-        if (row < 0 || row >= LineTypeTable::kRows)
+        if (row < 1 || row >= LineTypeTable::kRows)
             return std::nullopt;
         table.records[at(row)] = record;
         return row;

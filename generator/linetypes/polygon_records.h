@@ -34,13 +34,15 @@ void markPolygonStarts(const LineTypeTable& table, MapPointStore& store);
 // Where a record from the panel goes.
 struct RecordDestination {
     bool editorMode = false; // the bitmap view is active
-    int editorColour = 0;    // the editor's current colour index
+    int editorColour = 0;    // the editor's current colour index, 0 when none is chosen
+    int point = 0;           // the point in the INDEX box
 };
 
-// Writes record into the table: in editor mode to the editor's colour index; else for the
-// selected point p with polygon start s, to s's polygon record row as s, ":" and the record, or,
-// when s carries none and p lies before the read-in count, to type(p). Returns the row written,
-// or nothing when no row applies.
+// Writes record into the table: in editor mode to the editor's colour index (1 to 255: row 0
+// stays empty, so with no colour chosen nothing is written); else for the point p of the INDEX
+// box with polygon start s, to s's polygon record row as s, ":" and the record, or, when s
+// carries none and p lies before the read-in count, to type(p). Returns the row written, or
+// nothing when no row applies.
 std::optional<int> writeRecordIntoTable(LineTypeTable& table, const MapPointStore& store,
                                         const RecordDestination& destination, std::string_view record);
 

@@ -84,6 +84,7 @@ TEST(WriteRecordIntoTable, ChoosesTheRowByModeAndPolygon) {
     } cases[] = {
         {"editor", true, 33, 9, 12, true, 33, record},
         {"editor colour outside the table", true, 300, 9, 12, false, std::nullopt, ""},
+        {"editor without a colour index: row 0 stays empty", true, 0, 9, 12, false, std::nullopt, ""},
         {"polygon record", false, 0, 9, 12, true, 257, " 6:" + record},
         {"colour index", false, 0, 9, 12, false, 6, record},
         {"past the read-in count", false, 0, 9, 9, false, std::nullopt, ""},
@@ -95,10 +96,12 @@ TEST(WriteRecordIntoTable, ChoosesTheRowByModeAndPolygon) {
             store.x13[6] = 1;
             store.y13[6] = 1;
         }
-        store.selectedPoint = c.selected;
+        // The point typed in the INDEX box counts, not the one selected before.
+        store.selectedPoint = 3;
         store.readInCount = c.readIn;
         LineTypeTable table;
-        EXPECT_EQ(writeRecordIntoTable(table, store, {c.editor, c.editorColour}, record), c.row) << c.name;
+        EXPECT_EQ(writeRecordIntoTable(table, store, {c.editor, c.editorColour, c.selected}, record), c.row)
+            << c.name;
         if (c.row) {
             EXPECT_EQ(table.records[*c.row], c.stored) << c.name;
         }

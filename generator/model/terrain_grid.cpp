@@ -2,6 +2,7 @@
 
 #include "generator/model/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnock {
@@ -18,6 +19,12 @@ std::uint8_t positionInCell(double h, double cellSize) {
 
 CellPosition cellsAt(double longitude, double latitude) {
     CellPosition c;
+    // Every cell number must fit its 16-bit field. Positions come from settings boxes and
+    // imported files as well as from the bitmap: a latitude past a pole counts as that pole, and
+    // a position that is no finite number as 0.
+    if (!std::isfinite(longitude))
+        longitude = 0;
+    latitude = std::isnan(latitude) ? 0 : std::clamp(latitude, -90.0, 90.0);
 
     const double a = (longitude - 180) * 768 / 360;
     double n8x = Int(a);

@@ -32,7 +32,8 @@ struct LonLat {
 
 // The cells of a point given in decimal degrees (east and north positive). The position inside
 // the LOD13 cell is scaled by 254, not 255, and never 0: 0 in x13 marks an empty slot, so a point
-// exactly on a cell border gets 1.
+// exactly on a cell border gets 1. A latitude beyond a pole is taken as the pole, a longitude or
+// latitude that is not a finite number as 0, so every cell number fits its field.
 CellPosition cellsAt(double longitude, double latitude);
 
 // The degrees of a grid position: global LOD13 column and row plus the position inside the cell

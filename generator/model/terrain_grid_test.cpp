@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 namespace varnock {
@@ -37,6 +39,26 @@ TEST(TerrainGrid, CellsOfWorkedPositions) {
         EXPECT_EQ(p.y13, c.y13);
         EXPECT_EQ(p.px, c.px);
         EXPECT_EQ(p.py, c.py);
+    }
+}
+
+// Positions from a damaged settings file or an imported file: the cell numbers stay on the grid
+// (row 512 is the South Pole's edge) instead of overflowing their 16-bit fields.
+TEST(TerrainGrid, PositionsOffTheGlobeStayOnTheGrid) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double longitude, latitude;
+        int n8y;
+    } cases[] = {{40, 59182.83225, 0}, {40, -1e9, 512}, {1e300, 10, 227}, {inf, 10, 227}, {-inf, -inf, 512},
+                 {nan, nan, 256}, {40, inf, 0}};
+    for (const auto& c : cases) {
+        const CellPosition p = cellsAt(c.longitude, c.latitude);
+        EXPECT_EQ(p.n8y, c.n8y) << c.longitude << " " << c.latitude;
+        EXPECT_GE(p.n8x, 0);
+        EXPECT_LT(p.n8x, kLod8Columns);
+        EXPECT_EQ(p.py, p.n8y * 32 + p.n13y);
+        EXPECT_EQ(p.px, p.n8x * 32 + p.n13x);
     }
 }
 

@@ -118,18 +118,26 @@ TEST(ProjectLists, LoadingRefillsTheListsUpToTheirEnds) {
 }
 
 TEST(ProjectLists, ListsSurviveASaveAndLoad) {
-    LineTypeTable types;
-    types.records[1] = "water record";
-    ProjectLists lists;
-    lists.parameterList = {"p1", "p2", "p3"};
-    lists.objectsList = {"o1", "o2"};
-    lists.objectAssignments[1] = "o1z";
-    ListTable t = assembleListTable(types, lists);
-    LineTypeTable readTypes;
-    ProjectLists readLists;
-    takeListTable(*parseListFile(*listFileBytes(t)), readTypes, readLists);
-    EXPECT_EQ(readTypes.records, types.records);
-    EXPECT_EQ(readLists, lists);
+    // A short list, and one of exactly the 300 lines the table has rows for: its end mark takes
+    // row 300.
+    std::vector<std::string> full;
+    for (int i = 0; i < 300; ++i)
+        full.push_back("o" + std::to_string(i));
+    for (const std::vector<std::string>& objects : {std::vector<std::string>{"o1", "o2"}, full}) {
+        LineTypeTable types;
+        types.records[1] = "water record";
+        ProjectLists lists;
+        lists.parameterList = {"p1", "p2", "p3"};
+        lists.objectsList = objects;
+        lists.objectAssignments[1] = "o1z";
+        ListTable t = assembleListTable(types, lists);
+        LineTypeTable readTypes;
+        ProjectLists readLists;
+        takeListTable(*parseListFile(*listFileBytes(t)), readTypes, readLists);
+        EXPECT_EQ(readTypes.records, types.records);
+        EXPECT_EQ(readLists, lists);
+        EXPECT_EQ(readLists.objectsList, objects);
+    }
 }
 
 } // namespace

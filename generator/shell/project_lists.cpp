@@ -16,11 +16,11 @@ ListTable assembleListTable(const LineTypeTable& lineTypes, ProjectLists& lists)
         lists.parameterColumn[row].clear();
         lists.objectsColumn[row].clear();
     }
-    // A list longer than the table has rows for keeps only what fits; the objects list leaves
-    // room for its end mark.
+    // A list longer than the table has rows for keeps only what fits. The objects list's end mark
+    // follows its last line, in row 300 after a full list of 300.
     for (std::size_t i = 0; i < lists.parameterList.size() && i < kListedRows; ++i)
         lists.parameterColumn[i] = lists.parameterList[i];
-    std::size_t objects = std::min<std::size_t>(lists.objectsList.size(), kListedRows - 1);
+    std::size_t objects = std::min<std::size_t>(lists.objectsList.size(), kListedRows);
     for (std::size_t i = 0; i < objects; ++i)
         lists.objectsColumn[i] = lists.objectsList[i];
     lists.objectsColumn[objects] = kObjectsEnd;

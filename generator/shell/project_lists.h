@@ -22,7 +22,8 @@ struct ProjectLists {
 };
 
 // Saving: rows 0 to 299 of columns 1 and 3 are emptied, column 1 receives the parameter list and
-// column 3 the objects list followed by "zz"; then the whole table as the file holds it.
+// column 3 the objects list (at most 300 lines) followed by "zz"; then the whole table as the
+// file holds it.
 ListTable assembleListTable(const LineTypeTable& lineTypes, ProjectLists& lists);
 
 // Loading: the table replaces the line types and the columns; the parameter list is refilled

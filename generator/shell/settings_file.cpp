@@ -1,5 +1,6 @@
 #include "generator/shell/settings_file.h"
 
+#include "generator/model/bmp_file.h"
 #include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
 #include "generator/shell/settings_table.h"
@@ -147,6 +148,25 @@ Slot memory(Field field) {
     return slot;
 }
 
+// A position, size or image side stays text as typed, but the number the program takes from it
+// must lie where it can mean something: a latitude of 59182 or an image side of a million would
+// later become cell numbers and sizes that fit nowhere. The number is read as leniently as any
+// use of the box reads it, so text that no use takes for a number (an empty box) passes.
+template <class Field>
+Slot boundedNumber(Field field, double low, double high) {
+    Slot slot = text(field);
+    slot.read = [field, low, high](ProjectSettings& s, const std::string& line, SettingsSource) {
+        const LeadingDecimal lenient = leadingDecimal(line);
+        const double strict = decimalOr0(line);
+        for (double v : {lenient.value, strict})
+            if (!(v >= low && v <= high))
+                return false;
+        field(s) = line;
+        return true;
+    };
+    return slot;
+}
+
 // A panel's field reached from the whole settings.
 template <class Panel, class T>
 auto inSettings(Panel ProjectSettings::*panel, std::function<T&(Panel&)> get) {
@@ -169,6 +189,16 @@ Slot slotOf(const Setting<Panel>& setting, Panel ProjectSettings::*panel,
             return localFolder(field);
         case SlotKind::Memory:
             return memory(field);
+        case SlotKind::Latitude:
+            return boundedNumber(field, -90, 90);
+        case SlotKind::Longitude:
+            return boundedNumber(field, -180, 180);
+        case SlotKind::SizeX:
+            return boundedNumber(field, 0, 360);
+        case SlotKind::SizeY:
+            return boundedNumber(field, 0, 180);
+        case SlotKind::ImageSide:
+            return boundedNumber(field, 0, kMaxBitmapSide);
         default:
             break;
         }

@@ -158,6 +158,11 @@ TEST(SettingsFile, AppliesEachLineByItsRule) {
          "text as it stands"},
         {106, "5", [](const ProjectSettings& s) { return s.tools.memory == "5"; },
          "memory floor is the loader's"},
+        {5, "-90", [](const ProjectSettings& s) { return s.main.centreLatitude == "-90"; }, "the South Pole"},
+        {6, " 180 ", [](const ProjectSettings& s) { return s.main.centreLongitude == " 180 "; }, "the date line"},
+        {8, "180", [](const ProjectSettings& s) { return s.main.sizeY == "180"; }, "pole to pole"},
+        {3, "32767", [](const ProjectSettings& s) { return s.main.imageWidth == "32767"; }, "widest bitmap"},
+        {141, "", [](const ProjectSettings& s) { return s.tools.centreLatitude.empty(); }, "empty box"},
     };
     for (const Case& c : cases) {
         ProjectSettings start;
@@ -178,6 +183,11 @@ TEST(SettingsFile, RefusesValuesThatCannotBeApplied) {
         {11, "2"}, {11, "-1"}, {50, "yes"}, {68, ""}, {184, "256"}, {184, "-1"}, {184, "1,5"},
         {106, "lots"}, {106, ""}, {106, "3e9"}, {24, "x"}, {25, "1e999"}, {157, "1e10"}, {155, "nan"},
         {114, "-1"}, {110, "0x10"},
+        // Positions, sizes and image sizes outside the ranges they can mean, on every panel.
+        {5, "59182.83225"}, {5, "-1e9"}, {5, "90.5"}, {6, "180.01"}, {6, "-400"}, {7, "-0.5"}, {7, "361"},
+        {8, "181"}, {8, "-1"}, {3, "32768"}, {3, "-1"}, {4, "1e12"}, {5, "95 north"}, {141, "-91"},
+        {142, "1e300"}, {143, "-2"}, {140, "500"}, {145, "40000"}, {56, "-5"}, {165, "100"}, {166, "-181"},
+        {167, "-1"}, {168, "999"},
     };
     for (const Case& c : cases) {
         ProjectSettings start = busySettings();

@@ -17,6 +17,11 @@ enum class SlotKind {
     Text,             // the box's text as typed
     LocalFolder,      // text taken only from the default file: a folder of this machine
     Memory,           // text that must hold a number the map point store can be sized to
+    Latitude,         // text whose number (if any) is a latitude, -90 to 90
+    Longitude,        // text whose number (if any) is a longitude, -180 to 180
+    SizeX,            // text whose number (if any) is a size in degrees of longitude, 0 to 360
+    SizeY,            // text whose number (if any) is a size in degrees of latitude, 0 to 180
+    ImageSide,        // text whose number (if any) is a bitmap side in pixels, 0 to 32767
     Check,            // "1" or "0"
     CheckedOnLoad,    // written as it stands, checked again after every load
     SimulatorVariant, // "True" when set; any other text clears it

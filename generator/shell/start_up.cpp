@@ -2,12 +2,18 @@
 
 namespace varnock {
 
-LoadResult startUp(GeneratorState& state, Reporter& reporter) {
+LoadResult startUp(GeneratorState& state, DisplayState& display, Reporter& reporter) {
     LoadResult loaded = loadSettings({state.settings, state.lineTypes, state.lists, state.store},
                                      SettingsSource::Default, reporter);
     // The Objects panel's label mode needs no change here: start-up inverts it and toggles it
     // once, which leaves the loaded mode and only makes the panel show its captions.
     ViewSettings& view = state.settings.view;
+    // The loaded offsets are the last session's; they become the saved view before the bitmap
+    // view starts at its defaults.
+    display = DisplayState{};
+    display.savedOffsetX = view.bitmapOffsetX;
+    display.savedOffsetY = view.bitmapOffsetY;
+    display.savedPixelSize = view.pixelSize;
     view.pixelSize = 10;
     view.bitmapOffsetX = 100;
     view.bitmapOffsetY = 100;

@@ -21,8 +21,10 @@ TEST(StartUp, LoadsTheDefaultsAndResetsTheViews) {
     folder.write("settings/Varnock.dat", *listFileBytes(t));
 
     GeneratorState state;
+    DisplayState display;
+    display.framed = true;
     RecordingReporter reporter;
-    EXPECT_TRUE(startUp(state, reporter).complete());
+    EXPECT_TRUE(startUp(state, display, reporter).complete());
     EXPECT_EQ(state.settings.main.projectName, "lakes");
     EXPECT_EQ(state.store.capacity(), 30000);
     EXPECT_EQ(state.lineTypes.records[3], "a line type record");
@@ -34,6 +36,12 @@ TEST(StartUp, LoadsTheDefaultsAndResetsTheViews) {
     // The saved view survives, so RECALL brings back the view of the last session.
     EXPECT_EQ(v.savedZoom, 8);
     EXPECT_EQ(v.savedCentreY, 200);
+    // So does its bitmap part: the offsets and pixel size the file was saved with.
+    EXPECT_EQ(display.savedOffsetX, -40);
+    EXPECT_EQ(display.savedOffsetY, 60);
+    EXPECT_EQ(display.savedPixelSize, 3);
+    EXPECT_FALSE(display.framed);
+    EXPECT_EQ(display.mode, ViewMode::Map);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "standins/bglc/record_checker.h"
 #include "standins/bglc/symbol_table.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <deque>
@@ -14,7 +15,9 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace bglc {
 namespace {
@@ -23,6 +26,12 @@ constexpr std::size_t kBglHeaderSize = 0xA8;
 constexpr std::size_t kTerrainHeaderSize = 100;
 constexpr int kMaxErrors = 20;
 constexpr int kMaxIncludeDepth = 16;
+// Includes may repeat a file many times over; what they add in all is bounded so that a source
+// whose includes multiply at every level ends with a message instead of running for ever.
+constexpr std::int64_t kMaxIncludedLines = 1000000;
+constexpr std::int64_t kMaxIncludedBytes = 16 << 20;
+// A message is cut here at the latest, whatever text it quotes.
+constexpr std::size_t kMaxMessageLength = 160;
 constexpr std::int64_t kU32Max = 0xFFFFFFFFLL;
 constexpr std::int64_t kI32Min = -0x80000000LL;
 constexpr std::int64_t kI32Max = 0x7FFFFFFFLL;
@@ -38,13 +47,17 @@ constexpr std::int64_t kPoleLatitudeWord = 10001750;
 constexpr double kLatitudeUnits = 111130.5;
 constexpr double kLongitudeUnits = 11930465.0;
 
+// One inclusion of a file (the main source is the first). A file included several times is read
+// once: its inclusions share the text and differ only in where they are laid out.
 struct Source {
     std::string name;
-    std::string text;
+    std::size_t text = 0;                           // index into the texts read
     std::unordered_map<int, std::size_t> includes;  // line -> index of the included source
+    std::unordered_set<int> laidOut;                // the macro lines the first pass gave bytes
 };
 
 struct TooManyErrors {};
+struct Stopped {};
 
 // The dynamic file: its header, then the assembled data, whose labels count from the data's start.
 std::vector<std::uint8_t> withDynamicHeader(std::vector<std::uint8_t> data)
@@ -82,7 +95,8 @@ private:
     void emitVtp(Macro m);
     void emitDynamic(Macro m);
     void check(const std::string& error);
-    std::optional<std::string> readInclude(const std::string& file, std::string_view named, std::string& path);
+    std::optional<std::size_t> readInclude(const std::string& file, std::string_view named, std::string& path);
+    std::optional<std::size_t> readOnce(const std::string& path);
     std::int32_t distance(int i, double from);
     std::int64_t bands(int north, int south);
 
@@ -101,6 +115,10 @@ private:
     const FileReader& readFile_;
     const std::vector<std::string>& includeFolders_;
     std::deque<Source> sources_;
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, std::optional<std::size_t>> textByPath_;
+    std::int64_t includedLines_ = 0;
+    std::int64_t includedBytes_ = 0;
     SymbolTable symbols_;
     ParsedLine line_;
     RecordChecker checker_;
@@ -121,21 +139,30 @@ private:
     std::unordered_map<Macro, std::int64_t> count_;
 };
 
+// A message quotes at most a short excerpt of the source, but a long name or path may still
+// reach it through another way; this is the last guard.
+std::string readable(const std::string& message)
+{
+    if (message.size() <= kMaxMessageLength)
+        return message;
+    return message.substr(0, kMaxMessageLength - 3) + "...";
+}
+
 void Assembler::error(const std::string& file, int line, const std::string& message)
 {
-    result_.diagnostics.push_back({file, line, message, false});
+    result_.diagnostics.push_back({file, line, readable(message), false});
     if (++errors_ >= kMaxErrors)
         throw TooManyErrors{};
 }
 
 void Assembler::warning(const std::string& message)
 {
-    result_.diagnostics.push_back({source_->name, lineNo_, message, true});
+    result_.diagnostics.push_back({source_->name, lineNo_, readable(message), true});
 }
 
 template <typename Visit> void Assembler::forEachLine(std::size_t src, Visit visit)
 {
-    std::string_view text = sources_[src].text;
+    std::string_view text = texts_[sources_[src].text];
     int lineNo = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -152,7 +179,7 @@ std::optional<MacroInfo> Assembler::recognise(std::string* error)
     auto info = findMacro(line_.name);
     if (!info) {
         if (error)
-            *error = "unknown macro " + std::string(line_.name);
+            *error = "unknown macro " + excerpt(line_.name);
         return std::nullopt;
     }
     int given = static_cast<int>(line_.args.size());
@@ -216,10 +243,19 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
         if (depth >= kMaxIncludeDepth)
             return error(file, lineNo, "includes nested too deeply");
         std::string path;
-        auto content = readInclude(file, line_.file, path);
-        if (!content)
-            return error(file, lineNo, "cannot read the include file " + path);
-        sources_.push_back({path, std::move(*content), {}});
+        auto text = readInclude(file, line_.file, path);
+        if (!text)
+            return error(file, lineNo, "cannot read the include file " + excerpt(path));
+        const std::string& content = texts_[*text];
+        includedBytes_ += static_cast<std::int64_t>(content.size());
+        includedLines_ += 1 + static_cast<std::int64_t>(std::count(content.begin(), content.end(), '\n'));
+        if (includedLines_ > kMaxIncludedLines || includedBytes_ > kMaxIncludedBytes) {
+            error(file, lineNo, "the included files add more than " + std::to_string(kMaxIncludedLines) +
+                                    " lines or " + std::to_string(kMaxIncludedBytes >> 20) +
+                                    " MB in all (a file included many times over?); stopped");
+            throw Stopped{};
+        }
+        sources_.push_back({path, *text, {}, {}});
         std::size_t index = sources_.size() - 1;
         sources_[src].includes[lineNo] = index;
         return layout(index, depth + 1);
@@ -251,6 +287,7 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
             !e.empty())
             error(file, lineNo, e);
     }
+    sources_[src].laidOut.insert(lineNo);
     firstPosition_.try_emplace(info->macro, position_);
     ++count_[info->macro];
     position_ += sizeOf(*info);
@@ -269,7 +306,8 @@ void Assembler::emit(std::size_t src)
                 emit(it->second);
             return;
         }
-        if (line_.kind != LineKind::Macro)
+        // Only the lines the first pass laid out are written, so both passes agree on every byte.
+        if (line_.kind != LineKind::Macro || !source.laidOut.contains(lineNo))
             return;
         auto info = recognise(nullptr);
         if (!info)
@@ -284,6 +322,10 @@ void Assembler::emit(std::size_t src)
                 error(source.name, lineNo, e.message);
             else
                 error(e.file, e.line, e.message);
+        } catch (const std::logic_error& e) {
+            // A macro that wrote other than it announced: a fault of this program, reported at
+            // the line that showed it rather than ending the process.
+            error(source.name, lineNo, std::string("internal error: ") + e.what());
         }
         position_ += sizeOf(*info);
     });
@@ -695,7 +737,19 @@ void Assembler::emitVtp(Macro m)
 
 // ---- dynamic scenery ----
 
-std::optional<std::string> Assembler::readInclude(const std::string& file, std::string_view named, std::string& path)
+std::optional<std::size_t> Assembler::readOnce(const std::string& path)
+{
+    auto [it, added] = textByPath_.try_emplace(path);
+    if (added) {
+        if (auto content = readFile_(path)) {
+            texts_.push_back(std::move(*content));
+            it->second = texts_.size() - 1;
+        }
+    }
+    return it->second;
+}
+
+std::optional<std::size_t> Assembler::readInclude(const std::string& file, std::string_view named, std::string& path)
 {
     std::string name(named);
     for (char& c : name)
@@ -705,15 +759,15 @@ std::optional<std::string> Assembler::readInclude(const std::string& file, std::
     if (beside.is_relative())
         beside = std::filesystem::path(file).parent_path() / beside;
     path = beside.string();
-    if (auto content = readFile_(path))
-        return content;
+    if (auto text = readOnce(path))
+        return text;
     if (!std::filesystem::path(name).is_relative())
         return std::nullopt;
     for (const std::string& folder : includeFolders_) {
         std::string shipped = (std::filesystem::path(folder) / name).string();
-        if (auto content = readFile_(shipped)) {
+        if (auto text = readOnce(shipped)) {
             path = shipped;
-            return content;
+            return text;
         }
     }
     return std::nullopt;
@@ -856,7 +910,8 @@ void Assembler::emitDynamic(Macro m)
 
 AssemblyResult Assembler::run(const std::string& name, std::string text)
 {
-    sources_.push_back({name, std::move(text), {}});
+    texts_.push_back(std::move(text));
+    sources_.push_back({name, 0, {}, {}});
     try {
         layout(0, 0);
         if (!haveBglHeader_ && kind_ != SourceKind::Dynamic)
@@ -869,12 +924,13 @@ AssemblyResult Assembler::run(const std::string& name, std::string text)
         source_ = &sources_[0];
         if (auto e = checker_.finish(); !e.empty()) {
             int lines = 0;
-            for (char c : sources_[0].text)
+            for (char c : texts_[0])
                 lines += c == '\n';
             error(name, std::max(lines, 1), e);
         }
     } catch (const TooManyErrors&) {
         result_.diagnostics.push_back({name, 0, "too many errors; stopped", false});
+    } catch (const Stopped&) {
     }
     result_.ok = errors_ == 0;
     result_.dynamic = kind_ == SourceKind::Dynamic;

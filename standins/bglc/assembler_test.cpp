@@ -315,6 +315,64 @@ TEST(AssemblerErrors, EachFaultIsReportedAtItsLine)
     }
 }
 
+// A line the first pass refuses lays out no bytes, so the second pass must not write it either.
+TEST(AssemblerErrors, LinesRefusedWhenLaidOutAreNotWritten)
+{
+    const std::string lwm = lwmSource(256, "");
+    const ErrorCase cases[] = {
+        {"BGLHeader after bytes, then a group",
+         "\tVTPIndexEntry\t0, 0, 0, 0\nBGLHeader\t47,45,9,7, LWMHeader, TerrainHeaderStart\n\tLWMFileHeader\t256, 0, 0, 0\n"
+         "\tLWMDataAreaDrawPolygons\t1,3,1,21,4\n",
+         "BGLHeader", "BGLHeader must come before"},
+        {"second BGLHeader", replaced(lwm, "LWMEnd\tlabel word\n", "LWMEnd\tlabel word\nBGLHeader\t1,1,1,1, LWMHeader, TerrainHeaderStart\n"),
+         "BGLHeader\t1,1", "a second BGLHeader"},
+        {"dynamic command in a terrain source", replaced(lwm, "LWMEnd\tlabel word\n", "LWMEnd\tlabel word\n\tDD 1, 2, 3\n"),
+         "DD 1", "belongs to dynamic-scenery sources"},
+        {"terrain macro in a dynamic source", "\tDD 1\n\tLWMFileHeader\t256, 0, 0, 0\n\tDD 2\n", "LWMFileHeader",
+         "belongs to terrain sources"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssemblyResult r;
+        ASSERT_NO_THROW(r = assembleText(c.source));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.bytes.empty());
+        ASSERT_FALSE(r.diagnostics.empty());
+        std::string expected = "test.bgs:" + std::to_string(lineOf(c.source, c.badLine)) + ": ";
+        EXPECT_EQ(r.diagnostics[0].text().rfind(expected, 0), 0u) << diagnostics(r);
+        EXPECT_NE(r.diagnostics[0].message.find(c.message), std::string::npos) << diagnostics(r);
+    }
+}
+
+// A message quotes a little of the offending text, not a whole runaway line.
+TEST(AssemblerErrors, EchoedTextIsCutToAReadableLength)
+{
+    const std::string huge(200000, 'x');
+    const ErrorCase cases[] = {
+        {"long number", lwmSource(256, "\tLWMDataAreaFill1x1\t0, 0, 1, 3" + huge + ", 4\n"), "\tLWMDataAreaFill1x1",
+         "cannot read the number '3xxx"},
+        {"long macro name", lwmSource(256, "\tLWM" + huge + "\t1\n"), "\tLWMxxx", "unknown macro LWMxxx"},
+        {"long undefined symbol", lwmSource(256, "\tLWMDataAreaFill1x1\t0, _" + huge + ", 1, 3, 4\n"),
+         "\tLWMDataAreaFill1x1", "undefined symbol _xxx"},
+        {"long line without a name", lwmSource(256, "\t%" + huge + "\n"), "\t%", "a line must begin with a name: '%xxx"},
+        {"long text after a label", lwmSource(256, "here\tlabel word " + huge + " y\n"), "here\tlabel",
+         "unexpected text after label"},
+        {"long unreadable include", lwmSource(256, "include " + huge + "\n"), "include xxx",
+         "cannot read the include file xxx"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssemblyResult r = assembleText(c.source);
+        EXPECT_FALSE(r.ok);
+        ASSERT_FALSE(r.diagnostics.empty());
+        const std::string text = r.diagnostics[0].text();
+        EXPECT_EQ(text.rfind("test.bgs:" + std::to_string(lineOf(c.source, c.badLine)) + ": ", 0), 0u) << text.substr(0, 300);
+        EXPECT_NE(r.diagnostics[0].message.find(c.message), std::string::npos) << text.substr(0, 300);
+        for (const Diagnostic& d : r.diagnostics)
+            EXPECT_LE(d.text().size(), 200u) << d.text().substr(0, 300);
+    }
+}
+
 // ---- includes ----
 
 TEST(AssemblerIncludes, IncludedFilesAreReadBesideTheSourceAndNamedInMessages)
@@ -336,6 +394,42 @@ TEST(AssemblerIncludes, IncludedFilesAreReadBesideTheSourceAndNamedInMessages)
     AssemblyResult bad = assemble("dir/main.bgs", lwmSource(513, "include parts/bad.inc\n"), reader);
     ASSERT_FALSE(bad.ok);
     EXPECT_EQ(bad.diagnostics[0].text().rfind("dir/parts/bad.inc:2: LOD13 column 99", 0), 0u) << diagnostics(bad);
+}
+
+// Eight includes of the next file, several levels deep: each file is read once, and the total that
+// the includes add is bounded, so a hostile source ends quickly with a clear error.
+TEST(AssemblerIncludes, EachFileIsReadOnceAndTheIncludedTotalIsBounded)
+{
+    std::map<std::string, int> reads;
+    auto nested = [&](int levels) {
+        return [&reads, levels](const std::string& path) -> std::optional<std::string> {
+            ++reads[path];
+            int level = path[0] - 'a';
+            if (path.size() != 5 || level < 0 || level >= levels)
+                return std::nullopt;
+            if (level == levels - 1)
+                return std::string("\tLWMDataAreaFill1x1\t0, _Land_, 1, 3, 4\n");
+            std::string text = "; " + std::string(100000, '-') + "\n";
+            for (int k = 0; k < 8; ++k)
+                text += "include " + std::string(1, static_cast<char>('a' + level + 1)) + ".inc\n";
+            return text;
+        };
+    };
+    // Three levels: 8 x 8 x 8 fills, each file read once.
+    AssemblyResult small = assemble("main.bgs", lwmSource(256, "include a.inc\n"), nested(3));
+    EXPECT_TRUE(small.ok) << diagnostics(small);
+    EXPECT_EQ(readSection(small.bytes, false).blocks.at(0).size(), 2u * 64);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"a.inc", 1}, {"b.inc", 1}, {"c.inc", 1}}));
+
+    // Eight levels would be 16.8 million inclusions.
+    reads.clear();
+    AssemblyResult deep = assemble("main.bgs", lwmSource(256, "include a.inc\n"), nested(8));
+    EXPECT_FALSE(deep.ok);
+    ASSERT_FALSE(deep.diagnostics.empty());
+    EXPECT_NE(deep.diagnostics.back().message.find("the included files add more than"), std::string::npos)
+        << diagnostics(deep);
+    for (const auto& [path, count] : reads)
+        EXPECT_EQ(count, 1) << path;
 }
 
 } // namespace

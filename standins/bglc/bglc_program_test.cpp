@@ -126,5 +126,36 @@ TEST_F(BglcProgram, DynamicSourcesFindTheHeaderShippedBesideTheProgram)
               (Bytes{'V', 'D', 'Y', 'N', 1, 0, 0, 0, 7, 0, 0, 0, 0x07, 0x01, 0x0A, 0xFE, 0xFF, 0xFF, 0xFF}));
 }
 
+// Hostile sources end with FILE:LINE: messages and exit status 1, never an abort.
+TEST_F(BglcProgram, MalformedSourceEndsWithMessagesAndStatusOne)
+{
+    const std::string huge(200000, 'y');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"BGLHeader after bytes", "\tVTPIndexEntry\t0, 0, 0, 0\nBGLHeader\t47,45,9,7, LWMHeader, TerrainHeaderStart\n"
+                                  "\tLWMFileHeader\t256, 0, 0, 0\n\tLWMDataAreaDrawPolygons 1,3,1,21,4\n"},
+        {"runaway line", "BGLHeader\t47,45,9,7, " + huge + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path source = write("bad.asm", c.text);
+        ProgramRun run = runBglc(source);
+        EXPECT_EQ(run.status, 1) << run.errors.substr(0, 500);
+        ASSERT_FALSE(run.errors.empty());
+        std::size_t start = 0;
+        while (start < run.errors.size()) {
+            std::size_t end = run.errors.find('\n', start);
+            ASSERT_NE(end, std::string::npos);
+            std::string line = run.errors.substr(start, end - start);
+            EXPECT_EQ(line.rfind(source.string() + ":", 0), 0u) << line.substr(0, 300);
+            EXPECT_LE(line.size(), source.string().size() + 200) << line.substr(0, 300);
+            start = end + 1;
+        }
+        EXPECT_EQ(files(), (std::vector<std::string>{"bad.asm"}));
+    }
+}
+
 } // namespace
 } // namespace bglc::test

@@ -123,11 +123,11 @@ bool parseExpression(std::string_view s, ParsedLine& out, Argument& arg)
         } else if (!first) {
             if (i >= s.size())
                 break;
-            out.error = "cannot read '" + std::string(s.substr(i)) + "'";
+            out.error = "cannot read '" + excerpt(s.substr(i)) + "'";
             return false;
         }
         if (i >= s.size()) {
-            out.error = "a value is missing in '" + std::string(s) + "'";
+            out.error = "a value is missing in '" + excerpt(s) + "'";
             return false;
         }
         Term term;
@@ -153,7 +153,7 @@ bool parseExpression(std::string_view s, ParsedLine& out, Argument& arg)
                 token = plus;
             }
             if (!parseNumber(token, term.number)) {
-                out.error = "cannot read the number '" + std::string(s.substr(start, i - start)) + "'";
+                out.error = "cannot read the number '" + excerpt(s.substr(start, i - start)) + "'";
                 return false;
             }
         } else if (std::size_t n = nameLength(s.substr(i)); n > 0) {
@@ -161,7 +161,7 @@ bool parseExpression(std::string_view s, ParsedLine& out, Argument& arg)
             term.symbol = s.substr(i, n);
             i += n;
         } else {
-            out.error = "cannot read '" + std::string(s.substr(i)) + "'";
+            out.error = "cannot read '" + excerpt(s.substr(i)) + "'";
             return false;
         }
         out.terms.push_back(term);
@@ -203,7 +203,7 @@ bool parseArguments(std::string_view s, ParsedLine& out)
         if (piece[0] == '"' || piece[0] == '\'') {
             arg.isString = true;
             if (!parseString(piece, arg.text)) {
-                out.error = "unterminated or malformed string " + std::string(piece);
+                out.error = "unterminated or malformed string " + excerpt(piece);
                 return false;
             }
         } else if (!parseExpression(piece, out, arg)) {
@@ -229,6 +229,13 @@ bool sameWord(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string excerpt(std::string_view text)
+{
+    if (text.size() <= kExcerptLength)
+        return std::string(text);
+    return std::string(text.substr(0, kExcerptLength)) + "...";
+}
+
 bool parseLine(std::string_view line, ParsedLine& out)
 {
     out.kind = LineKind::Empty;
@@ -242,7 +249,7 @@ bool parseLine(std::string_view line, ParsedLine& out)
         return true;
     std::size_t n = nameLength(s);
     if (n == 0) {
-        out.error = "a line must begin with a name: '" + std::string(s) + "'";
+        out.error = "a line must begin with a name: '" + excerpt(s) + "'";
         return false;
     }
     out.name = s.substr(0, n);
@@ -256,7 +263,7 @@ bool parseLine(std::string_view line, ParsedLine& out)
         out.kind = LineKind::Label;
         // The type word (word, byte, dword) does not change where the label lies.
         if (!tail.empty() && nameLength(tail) != tail.size()) {
-            out.error = "unexpected text after label: '" + std::string(tail) + "'";
+            out.error = "unexpected text after label: '" + excerpt(tail) + "'";
             return false;
         }
         return true;

@@ -41,6 +41,11 @@ struct ParsedLine {
 // Case-insensitive equality, for macro names and the keywords label, EQU and include.
 bool sameWord(std::string_view a, std::string_view b);
 
+// A piece of source text as a message quotes it: a runaway line would otherwise make a message as
+// long as itself, so past kExcerptLength characters it is cut and "..." marks the cut.
+inline constexpr std::size_t kExcerptLength = 60;
+std::string excerpt(std::string_view text);
+
 // Takes one line apart (without its line break). Returns false and sets out.error when the line
 // cannot be read; `out` is reused between calls so that its buffers are not allocated per line.
 bool parseLine(std::string_view line, ParsedLine& out);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -22,22 +23,15 @@ std::string programFolder(const char* argv0)
     return self.parent_path().string();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int assembleFile(const std::string& source, const char* argv0)
 {
-    if (argc != 2) {
-        std::cerr << "usage: bglc.exe SOURCE\n";
-        return 1;
-    }
-    std::string source = argv[1];
     auto text = bglc::readFileFromDisk(source);
     if (!text) {
         std::cerr << source << ":0: cannot read the source file\n";
         return 1;
     }
     bglc::AssemblyResult result =
-        bglc::assemble(source, std::move(*text), bglc::readFileFromDisk, {programFolder(argv[0])});
+        bglc::assemble(source, std::move(*text), bglc::readFileFromDisk, {programFolder(argv0)});
     for (const bglc::Diagnostic& d : result.diagnostics)
         std::cerr << d.text() << "\n";
     if (!result.ok)
@@ -48,4 +42,25 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: bglc.exe SOURCE\n";
+        return 1;
+    }
+    const std::string source = argv[1];
+    // No exception may end the process with an abort: whatever escapes is one more error, in the
+    // same form as the others.
+    try {
+        return assembleFile(source, argv[0]);
+    } catch (const std::bad_alloc&) {
+        std::cerr << source << ":0: not enough memory to assemble the source\n";
+    } catch (const std::exception& e) {
+        std::cerr << source << ":0: internal error: " << e.what() << "\n";
+    }
+    return 1;
 }

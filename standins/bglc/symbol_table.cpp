@@ -10,7 +10,7 @@ std::string SymbolTable::defineLabel(std::string_view name, double position, con
 {
     auto [it, added] = symbols_.try_emplace(std::string(name));
     if (!added)
-        return std::string(name) + " is already defined at " + it->second.file + ":" +
+        return excerpt(name) + " is already defined at " + it->second.file + ":" +
                std::to_string(it->second.line);
     it->second.value = position;
     it->second.file = file;
@@ -58,7 +58,7 @@ double SymbolTable::value(std::string_view name)
 {
     auto it = symbols_.find(name);
     if (it == symbols_.end())
-        throw SourceError{"undefined symbol " + std::string(name)};
+        throw SourceError{"undefined symbol " + excerpt(name)};
     Symbol& s = it->second;
     if (!s.isEqu || s.state == 2)
         return s.value;
@@ -68,10 +68,10 @@ double SymbolTable::value(std::string_view name)
 double SymbolTable::evaluateEqu(Symbol& s)
 {
     if (s.state == 1)
-        throw SourceError{"EQU " + equNames_[s.equ] + " refers to itself", s.file, s.line};
+        throw SourceError{"EQU " + excerpt(equNames_[s.equ]) + " refers to itself", s.file, s.line};
     // A long chain of EQUs naming each other must not exhaust the stack.
     if (depth_ >= kMaxDepth)
-        throw SourceError{"EQU " + equNames_[s.equ] + " is too deeply nested", s.file, s.line};
+        throw SourceError{"EQU " + excerpt(equNames_[s.equ]) + " is too deeply nested", s.file, s.line};
     ++depth_;
     struct Leave {
         int& depth;

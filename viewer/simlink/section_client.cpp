@@ -58,6 +58,36 @@ std::optional<RecordShape> shapeOf(std::uint32_t kind) {
 
 } // namespace
 
+bool copyAnsweredReads(std::span<const std::uint8_t> bytes, const std::vector<QueuedRead>& reads) {
+    // The simulator wrote into the section: nothing in it is trusted, so every record must lie
+    // inside it and every read must come back where it was asked, with the size asked.
+    std::vector<bool> filled(reads.size(), false);
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const auto kind = static_cast<std::uint32_t>(loadLittle(bytes.data() + at, 4));
+        const auto shape = shapeOf(kind);
+        if (!shape)
+            return std::find(filled.begin(), filled.end(), false) == filled.end();
+        if (shape->head > bytes.size() - at)
+            return false;
+        const std::uint8_t* head = bytes.data() + at;
+        const std::size_t length = shape->lengthInHead ? loadLittle(head + 8, 4) : shape->fixedLength;
+        if (length > bytes.size() - at - shape->head)
+            return false;
+        if (kind == kRead) {
+            const auto token = loadLittle(head + 12, 4);
+            if (token >= reads.size() || reads[token].size != length ||
+                reads[token].offset != loadLittle(head + 4, 4))
+                return false;
+            std::memcpy(reads[token].destination, head + shape->head, length);
+            filled[token] = true;
+        }
+        at += shape->head + length;
+    }
+    return false; // ran off the end of the section without an end
+}
+
+
 const SectionLinkNames& fsuipcNames() {
     static const SectionLinkNames names{"FSUIPC", "", "FSUIPC:Process", "FSUIPC:Process"};
     return names;
@@ -161,41 +191,11 @@ bool SectionClient::sendList() {
     return false;
 }
 
-bool SectionClient::copyReadsOut() {
-    // The simulator wrote into the section: nothing in it is trusted, so every record must lie
-    // inside it and every read must come back where it was asked, with the size asked.
-    const std::span<std::uint8_t> bytes = section_->bytes();
-    std::vector<bool> filled(reads_.size(), false);
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        const auto kind = static_cast<std::uint32_t>(loadLittle(bytes.data() + at, 4));
-        const auto shape = shapeOf(kind);
-        if (!shape)
-            return std::find(filled.begin(), filled.end(), false) == filled.end();
-        if (shape->head > bytes.size() - at)
-            return false;
-        const std::uint8_t* head = bytes.data() + at;
-        const std::size_t length = shape->lengthInHead ? loadLittle(head + 8, 4) : shape->fixedLength;
-        if (length > bytes.size() - at - shape->head)
-            return false;
-        if (kind == kRead) {
-            const auto token = loadLittle(head + 12, 4);
-            if (token >= reads_.size() || reads_[token].size != length ||
-                reads_[token].offset != loadLittle(head + 4, 4))
-                return false;
-            std::memcpy(reads_[token].destination, head + shape->head, length);
-            filled[token] = true;
-        }
-        at += shape->head + length;
-    }
-    return false; // ran off the end of the section without an end
-}
-
 bool SectionClient::process() {
     if (!isOpen())
         return fail(LinkError::NotOpen);
     storeLittle(section_->bytes().data() + end_, 4, 0);
-    const bool done = sendList() && copyReadsOut();
+    const bool done = sendList() && copyAnsweredReads(section_->bytes(), reads_);
     end_ = 0;
     reads_.clear();
     return done || fail(LinkError::CallFailed);

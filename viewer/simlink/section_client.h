@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ struct SectionLinkNames {
 const SectionLinkNames& fsuipcNames();
 const SectionLinkNames& fdsConnectionNames();
 
+// A read queued in the section: where it reads, how much, and where its answer goes.
+struct QueuedRead {
+    std::uint32_t offset;
+    std::uint32_t size;
+    void* destination;
+};
+
+// Walks the list the simulator answered in `section` and copies each read's data to its
+// destination. True only when every record lies inside the section, every read came back where
+// and as large as it was asked, the list ends, and no read is left without its answer.
+bool copyAnsweredReads(std::span<const std::uint8_t> section, const std::vector<QueuedRead>& reads);
+
 // The client of FSUIPC and FDSConnection: requests are queued in a 32768-byte shared section
 // named by an atom, then one message asks the simulator to serve the list, and the values read
 // are copied out to their destinations. Every failure leaves its code in error().
@@ -59,17 +72,10 @@ public:
     LinkError error() const { return error_; }
 
 private:
-    struct PendingRead {
-        std::uint32_t offset;
-        std::uint32_t size;
-        void* destination;
-    };
-
     bool fail(LinkError error);
     bool append(std::uint32_t kind, std::uint32_t offset, std::uint32_t size, std::size_t headSize,
                 const void* source);
     bool sendList();
-    bool copyReadsOut();
 
     SectionLinkNames names_;
     LinkTiming timing_;
@@ -79,7 +85,7 @@ private:
     std::uint16_t atom_ = 0;
     std::unique_ptr<SharedSection> section_;
     std::size_t end_ = 0; // where the next request goes
-    std::vector<PendingRead> reads_;
+    std::vector<QueuedRead> reads_;
     LinkError error_ = LinkError::None;
 };
 

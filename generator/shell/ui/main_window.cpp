@@ -177,7 +177,7 @@ void MainWindow::buildPanels() {
     lineTypesPanel_ = new LineTypesPanelWidget(lineTypePanel_, state_.lists.parameterList, bindings_);
     connect(lineTypesPanel_, &LineTypesPanelWidget::useParameterRequested, this, [this] {
         useParameter(lineTypePanel_, state_.lists.parameterList, state_.lineTypes, state_.store,
-                     recordDestination());
+                     recordDestination(), *reporter_);
     });
     connect(lineTypesPanel_, &LineTypesPanelWidget::updatePolygonRequested, this, [this] {
         updatePolygon(lineTypePanel_, state_.lineTypes, state_.store, recordDestination(), *reporter_);
@@ -239,13 +239,9 @@ void MainWindow::buildPanels() {
 
 // Start-up in its order: the default settings, the panels and the view, point 0, the catalogue.
 void MainWindow::startUp() {
-    varnock::startUp(state_, *reporter_);
+    varnock::startUp(state_, display_, *reporter_);
     panels_->setCurrentIndex(FunctionSelector::Main);
     setDiagnosticsShown(false);
-    display_ = DisplayState{};
-    display_.savedOffsetX = state_.settings.view.bitmapOffsetX;
-    display_.savedOffsetY = state_.settings.view.bitmapOffsetY;
-    display_.savedPixelSize = state_.settings.view.pixelSize;
     bindings_.refresh();
     lineTypesPanel_->refillParameterList();
     objectsPanel_->refresh();
@@ -507,7 +503,7 @@ void MainWindow::toggleView() {
 }
 
 RecordDestination MainWindow::recordDestination() const {
-    return {display_.mode == ViewMode::Bitmap, 0};
+    return {display_.mode == ViewMode::Bitmap, state_.editor.currentColour, pointBoxes_->index()};
 }
 
 void MainWindow::showLineTypeRow(int row) {

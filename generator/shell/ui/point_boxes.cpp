@@ -5,6 +5,8 @@
 #include "generator/shell/ui/panel_builder.h"
 #include "generator/shell/ui/push_button.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +76,8 @@ void PointBoxes::showPoint(const PointInformation& info) {
 }
 
 int PointBoxes::index() const {
-    return int(decimalOr0(index_->text().toStdString()));
+    // A typed number beyond any store would not fit an int; it names no point either way.
+    return static_cast<int>(std::clamp(decimalOr0(index_->text().toStdString()), -1.0, 2147483647.0));
 }
 
 void PointBoxes::setIndex(int i) {
