@@ -346,6 +346,7 @@ void CMainFrame::exportData(ExportMode mode) {
     cells.centreY = truncToInt32((map_->height() / 2 / s - doc_.m_panY) / kUnitsPerCell + doc_.m_minCellY);
     MapPainter painter(doc_, config_.options);
     painter.setTerrain(&terrain_);
+    painter.setExporting(true);
     ExportContext context{doc_, config_.options, prompts_,
                           [&painter](QPainter& p, const QSize& surface) { painter.paint(p, surface); }};
     ExportDialog dialog(
@@ -386,6 +387,17 @@ void CMainFrame::editLandclassAt(double latitude, double longitude) {
 }
 
 void CMainFrame::afterFilesChanged() {
+    // The first files of an empty document are shown whole wherever the view stood; later files
+    // leave the user's view alone.
+    const bool data = !doc_.m_lwmSections.empty() || !doc_.m_vtpSections.empty() ||
+                      !doc_.m_tmfElevationSections.empty() || !doc_.m_tmfClassSections.empty();
+    if (data && !hadMapData_)
+        fitPending_ = true;
+    hadMapData_ = data;
+    if (fitPending_ && map_->isVisible()) {
+        fitPending_ = false;
+        map_->fitAll();
+    }
     controls_->showFileRows();
     refreshCommands();
     redraw();
@@ -413,6 +425,10 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (fitPending_) {
+        fitPending_ = false;
+        map_->fitAll();
+    }
     if (panelPlaced_)
         return;
     panelPlaced_ = true;

@@ -115,6 +115,8 @@ private:
     bool checkingFiles_ = false;
     bool closed_ = false;
     bool panelPlaced_ = false;
+    bool hadMapData_ = false; // the document held map data after the last change of files
+    bool fitPending_ = false; // map data arrived in an empty document before the map was shown
 };
 
 } // namespace tarnbrook
