@@ -48,8 +48,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -90,7 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), runner_(std::make
     reporter_ = std::make_unique<WindowReporter>(*status_, *diagnostics_, canvas_, *picture_);
     buildPanels();
     setCentralWidget(central);
-    resize(1500, 900);
+    resize(defaultWindowSize());
 
     connect(selector, &FunctionSelector::panelChosen, panels_, &QStackedWidget::setCurrentIndex);
     connect(pointBoxes_, &PointBoxes::stepRequested, this,
@@ -138,6 +140,7 @@ QWidget* MainWindow::buildPictureArea() {
     connect(picture_, &PictureWidget::pressed, this, &MainWindow::picturePressed);
     connect(picture_, &PictureWidget::released, this, &MainWindow::pictureReleased);
     connect(picture_, &PictureWidget::doubleClicked, this, &MainWindow::pictureDoubleClicked);
+    connect(picture_, &PictureWidget::wheelTurned, this, &MainWindow::wheelZoom);
 
     // The diagnostics list lies over the picture and is shown on demand.
     diagnostics_ = new QListWidget(picture_);
@@ -310,6 +313,22 @@ void MainWindow::selectPoint(int i) {
         moveMark(canvas_, store, MapTransform::of(state_.settings.view), i, display_);
         picture_->update();
     }
+}
+
+// The wheel does what the ZOOM buttons "+" and "-" do, a notch at a time, in the view shown.
+void MainWindow::wheelZoom(int steps) {
+    const NavigationButton button = steps > 0 ? NavigationButton::ZoomIn : NavigationButton::ZoomOut;
+    for (int k = 0; k < std::abs(steps); ++k)
+        navigate(display_.mode, state_.settings.view, button);
+    redraw();
+}
+
+// 1500 x 900 where the screen has room, else the screen's free area.
+QSize MainWindow::defaultWindowSize() const {
+    QSize size(1500, 900);
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+    return size.expandedTo(minimumSizeHint());
 }
 
 void MainWindow::setDiagnosticsShown(bool shown) {
