@@ -51,8 +51,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace varnock {
@@ -444,16 +447,36 @@ void MainWindow::loadProjectSettings() {
 
 void MainWindow::chooseBitmap(const std::string& folder, const std::string& fileName) {
     state_.settings.main.projectName = bitmapProjectName(folder, fileName);
+    // A bitmap from a project's bitmaps folder tells where the project is. On a first run the
+    // working folder still holds the built-in default, which names no real folder here: take the
+    // project's. A folder the user typed is only pointed out.
+    std::string note;
+    if (const std::optional<std::string> project = bitmapProjectFolder(folder)) {
+        std::string& working = state_.settings.main.workingFolder;
+        const auto sameText = [](std::string a, std::string b) {
+            for (std::string* t : {&a, &b})
+                std::transform(t->begin(), t->end(), t->begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return a == b;
+        };
+        if (sameText(working, MainPanel{}.workingFolder)) {
+            working = *project;
+            note = " WORKING DIRECTORY set to the bitmap's project folder " + *project;
+        } else if (!sameText(working, *project)) {
+            note = " The bitmap's project folder is " + *project + "; WORKING DIRECTORY stays " + working;
+        }
+    }
     loadSettings({state_.settings, state_.lineTypes, state_.lists, state_.store}, SettingsSource::Project,
                  *reporter_);
-    reporter_->status("");
+    reporter_->status(note);
     refresh();
 }
 
 void MainWindow::browseBitmap() {
     const std::filesystem::path bitmaps = nativePath(state_.settings.main.workingFolder + "\\bitmaps");
     if (!std::filesystem::is_directory(bitmaps))
-        reporter_->status(" ********  Drive or bitmaps directory not found.  ********");
+        reporter_->status(" ********  Drive or bitmaps directory not found.  ******** " +
+                          describedPath(state_.settings.main.workingFolder + "\\bitmaps"));
     reporter_->status(" Double-click on bitmap file to choose project.");
     QFileDialog dialog(this, "Choose the project bitmap", QString::fromStdString(bitmaps.string()),
                        "Bitmaps (*.bmp *.BMP)");

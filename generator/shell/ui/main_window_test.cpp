@@ -430,6 +430,38 @@ TEST_F(GeneratorWindow, MouseWheelZoomsTheViewShown) {
     EXPECT_DOUBLE_EQ(v.zoom, zoom);
 }
 
+TEST_F(GeneratorWindow, BitmapBrowsedFromABitmapsFolderGivesTheWorkingFolderOnAFirstRun) {
+    fs::create_directories(folder.path() / "c/proj/bitmaps");
+    fs::create_directories(folder.path() / "c/proj/maps");
+    fs::create_directories(folder.path() / "home/Proj/Bitmaps/north");
+    const std::string outside = fs::weakly_canonical(folder.path() / "home/Proj").string();
+    struct Case {
+        std::string working;  // WORKING DIRECTORY before
+        const char* browsed;  // the bitmap's folder, in the test folder
+        std::string expected; // WORKING DIRECTORY after
+        std::string status;   // part of the status line after
+    };
+    const Case cases[] = {
+        {"c:\\varnock", "c/proj/bitmaps", "c:\\proj", "set to the bitmap's project folder c:\\proj"},
+        {"C:\\Varnock", "home/Proj/Bitmaps/north", outside, outside},
+        {"d:\\elsewhere", "c/proj/bitmaps", "d:\\elsewhere", "project folder is c:\\proj; WORKING DIRECTORY stays"},
+        {"c:\\proj", "c/proj/bitmaps", "c:\\proj", ""},
+        {"c:\\varnock", "c/proj/maps", "c:\\varnock", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.working + " " + c.browsed);
+        window->state().settings.main.workingFolder = c.working;
+        window->chooseBitmap((folder.path() / c.browsed).string(), "demo.bmp");
+        EXPECT_EQ(window->state().settings.main.workingFolder, c.expected);
+        EXPECT_EQ(find<QLineEdit>("Form2.Text2")->text().toStdString(), c.expected);
+        const std::string status = find<QLineEdit>("status")->text().toStdString();
+        if (c.status.empty())
+            EXPECT_EQ(status, "");
+        else
+            EXPECT_NE(status.find(c.status), std::string::npos) << status;
+    }
+}
+
 TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
     application();
     TestFolder folder;
