@@ -314,7 +314,7 @@ TEST(MainFrame, LoadByCoordinatesClosesFilesWhenAskedAndSearchesTheScenery) {
     ASSERT_EQ(h.prompts.entries.size(), 2u);
     EXPECT_EQ(h.prompts.entries[0].title, "Dialog");
     EXPECT_EQ(h.prompts.entries[0].text, "Close all existing files?");
-    EXPECT_EQ(h.prompts.entries[1].text, kMissingSimulatorKey);
+    EXPECT_EQ(h.prompts.entries[1].text, std::string(kMissingSimulatorKey) + kSimulatorFolderHint);
     EXPECT_EQ(h.doc.fileList().size(), 0);
     EXPECT_EQ(frame.config().warnings & kWarnedSimulatorKey, kWarnedSimulatorKey);
 }
