@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace tarnbrook {
 
@@ -73,7 +74,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
         this);
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::NotFound &&
         (config_.warnings & kWarnedTmfRender) == 0) {
-        prompts_.showError(kTmfRenderNotFound);
+        startMessages_.push_back(kTmfRenderNotFound);
         config_.warnings |= kWarnedTmfRender;
     }
     status_->setText(StatusPanes::kInfoLabel, QString::fromStdString(infoLabel(config_.options.infoType)));
@@ -121,7 +122,7 @@ void CMainFrame::bindTerrainLibrary(const QString& path) {
             terrainLibrary_.load();
     }
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::BindFailed)
-        prompts_.showError(kTmfRenderBindFailed);
+        startMessages_.push_back(kTmfRenderBindFailed);
 }
 
 QAction* CMainFrame::addCommand(QMenu* menu, const char* name, const char* text) {
@@ -425,6 +426,15 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Messages of the start-up wait for the window, so they stand over it rather than alone on
+    // the desktop before anything else is there.
+    if (!startMessages_.empty())
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<std::string> messages = std::move(startMessages_);
+            startMessages_.clear();
+            for (const std::string& text : messages)
+                prompts_.showError(text);
+        });
     if (fitPending_) {
         fitPending_ = false;
         map_->fitAll();

@@ -99,6 +99,11 @@ TEST(MainFrame, FirstRunDefaultsAndTheOneTimeTerrainLibraryMessage) {
     EXPECT_EQ(frame.controls().findChild<QComboBox*>("infoType")->currentText(), "None");
     EXPECT_FALSE(frame.controls().findChild<QComboBox*>("terrainType")->isEnabled());
     EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Info:");
+    // The message waits for the window, so that it stands over it.
+    EXPECT_TRUE(h.prompts.texts().empty());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
     EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"TMFRender.dll not found"});
     EXPECT_EQ(h.doc.tmfRender(), nullptr);
     h.close();
