@@ -22,6 +22,7 @@
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
+#include "generator/shell/settings_paths.h"
 #include "generator/shell/start_up.h"
 #include "generator/shell/ui/editor_panel_widget.h"
 #include "generator/shell/ui/elevation_panel_widget.h"
@@ -171,7 +172,10 @@ void MainWindow::buildPanels() {
     connect(main, &MainPanelWidget::readDataRequested, this, &MainWindow::readData);
     connect(main, &MainPanelWidget::loadRequested, this, &MainWindow::loadProjectSettings);
     connect(main, &MainPanelWidget::saveRequested, this, [this] {
-        saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_);
+        // A save that went well says so and where; a failed one has said why.
+        if (saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_))
+            reporter_->status(" Settings saved: " +
+                              describedPath(settingsFileName(state_.settings.main.projectName, SettingsSource::Project)));
     });
     connect(main, &MainPanelWidget::infoRequested, this, [this] { reporter_->status(infoBanner()); });
     connect(main, &MainPanelWidget::quickDrawChanged, this, &MainWindow::redrawMapIfShown);

@@ -292,6 +292,9 @@ TEST_F(GeneratorWindow, ProjectSettingsSaveAndLoadBack) {
     type("Form2.Text21", "0.75");
     toggle("Form2.Check3");
     click("Form2.SAVE");
+    const std::string confirmation = find<QLineEdit>("status")->text().toStdString();
+    EXPECT_TRUE(confirmation.starts_with(" Settings saved: settings\\demo.ini -> /")) << confirmation;
+    EXPECT_TRUE(confirmation.ends_with("/settings/demo.ini")) << confirmation;
     const std::string saved = folder.read("settings/demo.ini");
     EXPECT_NE(saved.find("\r\n0.75\r\n"), std::string::npos);
     EXPECT_EQ(saved.back(), 'Z');
