@@ -354,6 +354,8 @@ void MainWindow::hideDiagnostics() {
 }
 
 void MainWindow::busy(const std::function<void()>& operation) {
+    // In the picture's bottom corner, clear of the first lines of the diagnostics list.
+    progress_->move(10, picture_->height() - progress_->height() - 10);
     progress_->show();
     progress_->raise();
     setEnabled(false); // a second press while the first runs would run into the same state
