@@ -1,6 +1,7 @@
 #include "generator/editor/bitmap_file.h"
 
 #include "generator/model/bmp_file.h"
+#include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/model/whole_file.h"
 #include "generator/tracing/read_in.h"
@@ -66,7 +67,7 @@ LoadResult loadEditorBitmap(const EditorFile& file, const std::string& noVtpColo
     std::vector<std::uint8_t> bytes = readFileBytes(file.path);
     if (bytes.empty()) {
         result.outcome = LoadOutcome::FileNotFound;
-        reporter.status("File not found!");
+        reporter.status("File not found! " + describedPath(file.name, file.path));
         return result;
     }
     const BmpCheck check = checkBmp(bytes);

@@ -138,7 +138,8 @@ TEST(EditorBitmapFile, RefusalsChangeNothing) {
         std::string status;
     };
     const Case cases[] = {
-        {"missing", {}, LoadOutcome::FileNotFound, "File not found!"},
+        {"missing", {}, LoadOutcome::FileNotFound,
+         "File not found! c:\\work\\bitmaps\\none.bmp -> " + (f.folder.path() / "none.bmp").string()},
         {"width 10, height 5",
          encodeBmp(drawBitmap({"..........", "..........", "..........", "..........", ".........."})),
          LoadOutcome::SizeError, " ********* Bitmap size error ********** - suggest resizing to  12,  6"},
@@ -154,7 +155,7 @@ TEST(EditorBitmapFile, RefusalsChangeNothing) {
         LineTypeTable table;
         table.records[0] = "kept";
         RecordingReporter reporter;
-        const EditorFile file = c.bytes.empty() ? EditorFile{f.folder.path() / "none.bmp", "none.bmp"}
+        const EditorFile file = c.bytes.empty() ? EditorFile{f.folder.path() / "none.bmp", "c:\\work\\bitmaps\\none.bmp"}
                                                 : f.file("bad.bmp", c.bytes);
         const LoadResult r = loadEditorBitmap(file, "red", bitmap, table, reporter);
         EXPECT_EQ(r.outcome, c.outcome);

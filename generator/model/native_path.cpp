@@ -89,4 +89,38 @@ fs::path nativePath(std::string_view windowsPath) {
     return result;
 }
 
+std::string describedPath(std::string_view windowsPath) {
+    return describedPath(windowsPath, nativePath(windowsPath));
+}
+
+std::string describedPath(std::string_view windowsPath, const fs::path& native) {
+    std::error_code ec;
+    fs::path shown = native;
+    if (const fs::path absolute = fs::absolute(native, ec); !ec)
+        shown = absolute.lexically_normal();
+    if (windowsPath.empty() || shown.string() == windowsPath)
+        return shown.string();
+    return std::string(windowsPath) + " -> " + shown.string();
+}
+
+std::string windowsFormOf(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        std::error_code driveError;
+        const fs::path drive = fs::weakly_canonical(fs::absolute(driveFolder(letter), driveError), driveError);
+        if (driveError || !fs::is_directory(drive, driveError))
+            continue;
+        const fs::path inside = target.lexically_relative(drive);
+        if (inside.empty() || *inside.begin() == "..")
+            continue;
+        std::string text = std::string(1, letter) + ":";
+        for (const fs::path& part : inside)
+            if (part != ".")
+                text += "\\" + part.string();
+        return text == std::string(1, letter) + ":" ? text + "\\" : text;
+    }
+    return target.string();
+}
+
 } // namespace varnock

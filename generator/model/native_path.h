@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace varnock {
@@ -22,5 +23,16 @@ std::filesystem::path nativePath(std::string_view windowsPath);
 
 // The folder that stands for drive `letter` (see above).
 std::filesystem::path driveFolder(char letter);
+
+// A settings path as a message names it: as typed, then the file of this machine it leads to
+// ("c:\varnock\bitmaps\a.bmp -> /home/me/.varnock/drives/c/varnock/bitmaps/a.bmp"); a path
+// of this machine is named once. Someone told "File not found!" learns where to put the file.
+std::string describedPath(std::string_view windowsPath);
+// The same for a path already turned into this machine's `native` one.
+std::string describedPath(std::string_view windowsPath, const std::filesystem::path& native);
+
+// A folder of this machine as the settings would hold it: "x:\sub\folder" when it lies in the
+// folder of a drive (the first such letter from a to z), else the absolute path itself.
+std::string windowsFormOf(const std::filesystem::path& folder);
 
 } // namespace varnock

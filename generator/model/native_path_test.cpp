@@ -111,5 +111,37 @@ TEST_F(NativePath, DriveFolderDefaultsUnderHome) {
     EXPECT_EQ(nativePath("E:\\Settings\\varnock.INI"), root_ / "Varnock" / "settings" / "Varnock.ini");
 }
 
+TEST_F(NativePath, MessagesNameBothFormsAndFoldersGoBackToTheirDrive) {
+    ScopedEnv home("HOME", root_.string()); // no default drive folders
+    ScopedEnv drive("VARNOCK_DRIVE_C", (root_ / "Varnock").string());
+    fs::current_path(root_ / "Varnock");
+    const struct {
+        std::string typed;
+        std::string described;
+    } messages[] = {
+        {"c:\\SETTINGS\\varnock.ini", "c:\\SETTINGS\\varnock.ini -> " + (root_ / "Varnock/settings/Varnock.ini").string()},
+        {"settings\\P.ini", "settings\\P.ini -> " + (fs::current_path() / "settings/P.ini").string()},
+        {(root_ / "Varnock/_LWM.bgl").string(), (root_ / "Varnock/_LWM.bgl").string()},
+    };
+    for (const auto& m : messages)
+        EXPECT_EQ(describedPath(m.typed), m.described) << m.typed;
+
+    const fs::path real = fs::weakly_canonical(root_);
+    const struct {
+        fs::path folder;
+        std::string form;
+    } folders[] = {
+        {root_ / "Varnock/bitmaps/Sub", "c:\\bitmaps\\Sub"},
+        {root_ / "Varnock", "c:\\"},
+        {root_ / "Varnock/../Varnock/bitmaps", "c:\\bitmaps"},
+        {root_ / "VarnockOther", (real / "VarnockOther").string()}, // a name that only starts alike
+        {root_, real.string()},
+    };
+    for (const auto& f : folders) {
+        EXPECT_EQ(windowsFormOf(f.folder), f.form) << f.folder;
+        EXPECT_EQ(fs::weakly_canonical(nativePath(windowsFormOf(f.folder))), fs::weakly_canonical(f.folder));
+    }
+}
+
 } // namespace
 } // namespace varnock

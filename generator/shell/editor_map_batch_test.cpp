@@ -102,7 +102,8 @@ TEST_F(EditorMapBatch, EditorOperationsRefuseToRunWithoutALoadedBitmap) {
         EXPECT_EQ(lastStatus(), kNoEditorBitmapMessage) << op;
     }
     EXPECT_EQ(run({"load-bitmap"}), 1);
-    EXPECT_EQ(lastStatus(), "File not found!");
+    EXPECT_TRUE(lastStatus().starts_with("File not found! ")) << lastStatus();
+    EXPECT_TRUE(lastStatus().ends_with("/bitmaps/lake.bmp")) << lastStatus();
 }
 
 TEST_F(EditorMapBatch, EachEditorOperationRunsOnTheLoadedBitmapAndSaves) {

@@ -1,6 +1,7 @@
 #include "generator/shell/load_settings.h"
 
 #include "generator/model/decimal_text.h"
+#include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/model/whole_file.h"
 #include "generator/shell/list_file.h"
@@ -45,7 +46,7 @@ FileOutcome loadList(LoadTarget target, const std::string& projectName, Settings
                      Reporter& reporter) {
     std::string bytes = readOrEmpty(listFileName(projectName, source));
     if (bytes.size() < kMissingFileBytes) {
-        reporter.status(kDatNotFound);
+        reporter.status(std::string(kDatNotFound) + " " + describedPath(listFileName(projectName, source)));
         return FileOutcome::Missing;
     }
     // A damaged file must not leave half a table behind: the table in memory is replaced only
@@ -75,7 +76,7 @@ LoadResult loadSettings(LoadTarget target, SettingsSource source, Reporter& repo
 
     std::string bytes = readOrEmpty(settingsFileName(projectName, source));
     if (bytes.size() < kMissingFileBytes) {
-        reporter.status(kIniNotFound);
+        reporter.status(std::string(kIniNotFound) + " " + describedPath(settingsFileName(projectName, source)));
         target.settings.tools.memory = formatNumberTrimmed(kMemoryWhenMissing);
         target.settings.view.zoom = 1;
         result.settings = FileOutcome::Missing;

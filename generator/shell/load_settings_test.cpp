@@ -60,7 +60,14 @@ TEST_F(LoadSettingsTest, MissingFileKeepsThePanels) {
         LoadResult result = load(SettingsSource::Project);
         EXPECT_EQ(result.settings, FileOutcome::Missing);
         EXPECT_EQ(result.list, FileOutcome::Missing);
-        EXPECT_EQ(reporter.statuses, (std::vector<std::string>{kIniNotFound, kDatNotFound}));
+        // Each message names the file it looked for, as the settings name it and on this machine.
+        ASSERT_EQ(reporter.statuses.size(), 2u);
+        EXPECT_TRUE(reporter.statuses[0].starts_with(std::string(kIniNotFound) + " settings\\test.ini -> /"))
+            << reporter.statuses[0];
+        EXPECT_TRUE(reporter.statuses[0].ends_with("/settings/test.ini")) << reporter.statuses[0];
+        EXPECT_TRUE(reporter.statuses[1].starts_with(std::string(kDatNotFound) + " settings\\test.dat -> /"))
+            << reporter.statuses[1];
+        EXPECT_TRUE(reporter.statuses[1].ends_with("/settings/test.dat")) << reporter.statuses[1];
         EXPECT_EQ(state.settings.main.centreLatitude, "12.5");
         EXPECT_FALSE(state.settings.main.autoCull);
         EXPECT_EQ(state.settings.tools.memory, "100000");
@@ -186,7 +193,8 @@ TEST_F(LoadSettingsTest, ShortListFileCountsAsMissing) {
     folder.write("settings/lakes.dat", std::string(9, '\0'));
     state.settings.main.projectName = "lakes";
     EXPECT_EQ(load(SettingsSource::Project).list, FileOutcome::Missing);
-    EXPECT_EQ(reporter.lastStatus(), kDatNotFound);
+    EXPECT_TRUE(reporter.lastStatus().starts_with(kDatNotFound)) << reporter.lastStatus();
+    EXPECT_TRUE(reporter.lastStatus().ends_with("/settings/lakes.dat")) << reporter.lastStatus();
 }
 
 TEST_F(LoadSettingsTest, ColourBarsOutOfRangeTakeTheBuiltInColours) {

@@ -91,7 +91,7 @@ TEST_F(ReadInBatch, AMissingOrBrokenBitmapFailsWithItsMessage) {
         std::string status;
     };
     const Case cases[] = {
-        {"missing", std::nullopt, "File not found!"},
+        {"missing", std::nullopt, "File not found! "},
         {"truncated", truncated, "Bitmap refused: the header declares more pixel data than the file holds."},
         {"without lines", empty, "No polygons found."},
     };
@@ -103,7 +103,12 @@ TEST_F(ReadInBatch, AMissingOrBrokenBitmapFailsWithItsMessage) {
         EXPECT_EQ(run({"read", "fill"}), 1);
         ASSERT_FALSE(statusLines.empty());
         // The batch stops at the failed read: FILL never runs on what an earlier read left.
-        EXPECT_EQ(statusLines.back(), c.status);
+        if (c.bytes) {
+            EXPECT_EQ(statusLines.back(), c.status);
+        } else { // the message goes on to name the bitmap it looked for
+            EXPECT_TRUE(statusLines.back().starts_with(c.status)) << statusLines.back();
+            EXPECT_TRUE(statusLines.back().ends_with("work/bitmaps/lake.bmp")) << statusLines.back();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "generator/shell/read_in_command.h"
 
 #include "generator/model/decimal_text.h"
+#include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/shell/objects_commands.h"
 #include "generator/shell/settings_paths.h"
@@ -66,6 +67,11 @@ ReadInResult readData(GeneratorState& state, ReadInWorkspace& workspace, Reporte
     const ReadInResult r =
         readIn(p, state.store, state.lineTypes, workspace, readInStagesWithCulling(state, p.autoCull), reporter, clock,
                random);
+    // The bare message leaves a newcomer guessing which folder was searched.
+    if (r.outcome == ReadInOutcome::FileNotFound)
+        reporter.status("File not found! " + describedPath(state.settings.main.workingFolder + "\\bitmaps\\" +
+                                                          trimmedProjectName(state.settings.main.projectName) +
+                                                          ".bmp"));
     if (r.sizeKnown) {
         state.settings.main.imageWidth = formatNumberTrimmed(r.width);
         state.settings.main.imageHeight = formatNumberTrimmed(r.height);

@@ -73,7 +73,8 @@ TEST(ReadInCommand, ReadsTheProjectBitmapAndFillsTheImageSizeBoxes) {
 
     state.settings.main.projectName = "missing";
     EXPECT_EQ(readData(state, workspace, reporter, clock, random).outcome, ReadInOutcome::FileNotFound);
-    EXPECT_EQ(reporter.lastStatus(), "File not found!");
+    EXPECT_EQ(reporter.lastStatus(), "File not found! " + folder.path().string() + "\\bitmaps\\missing.bmp -> " +
+                                         (folder.path() / "bitmaps/missing.bmp").string());
     EXPECT_EQ(state.settings.main.imageWidth, "7");
 }
 

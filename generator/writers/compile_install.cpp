@@ -4,6 +4,7 @@
 #include "generator/model/native_path.h"
 #include "generator/model/whole_file.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace varnock {
@@ -28,6 +29,16 @@ std::string compileFailure(const InstallPlan& plan, const ProcessResult& result)
     }
 }
 
+// For a target on a drive: which folder stands for the drive here and how to point it elsewhere,
+// since a simulator folder typed as on Windows usually leads nowhere on this machine.
+std::string driveHint(const std::string& windowsPath) {
+    if (windowsPath.size() < 2 || !std::isalpha(static_cast<unsigned char>(windowsPath[0])) || windowsPath[1] != ':')
+        return {};
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(windowsPath[0])));
+    return std::string(" (drive ") + upper + ": is the folder " + driveFolder(upper).string() +
+           "; set VARNOCK_DRIVE_" + upper + " to use another)";
+}
+
 // Reads the compiled file whole and writes it whole over the target, so a failed copy leaves the
 // scenery folder's previous file as it was.
 bool copyCompiled(const InstallPlan& plan, Reporter& reporter) {
@@ -37,7 +48,8 @@ bool copyCompiled(const InstallPlan& plan, Reporter& reporter) {
         return false;
     }
     if (!writeWholeFile(nativePath(plan.installed), *bytes)) {
-        reporter.status("**** Copy failed, could not write " + plan.installed);
+        reporter.status("**** Copy failed, could not write " + describedPath(plan.installed) +
+                        driveHint(plan.installed));
         return false;
     }
     return true;

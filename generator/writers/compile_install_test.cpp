@@ -153,8 +153,19 @@ TEST(CompileInstall, AFailedCopyIsReported) {
     Install t;
     fs::remove_all(t.scenery);
     EXPECT_FALSE(t.install(true, true));
-    EXPECT_EQ(t.reporter.lastStatus(),
-              "**** Copy failed, could not write " + t.scenery.string() + "\\demo_LWM.bgl");
+    EXPECT_EQ(t.reporter.lastStatus(), "**** Copy failed, could not write " + t.scenery.string() +
+                                           "\\demo_LWM.bgl -> " + (t.scenery / "demo_LWM.bgl").string());
+
+    // A scenery folder on a drive: the message says which folder the drive is and how to move it.
+    const std::string drive = (t.folder.path() / "drive").string();
+    ::setenv("VARNOCK_DRIVE_Q", drive.c_str(), 1);
+    InstallSettings onDrive = t.settings(true, true);
+    onDrive.sceneryFolder = "q:\\fs2004\\addon scenery\\scenery";
+    EXPECT_FALSE(compileAndInstall(onDrive, SourceKind::Lwm, t.runner, t.reporter, [] {}));
+    ::unsetenv("VARNOCK_DRIVE_Q");
+    EXPECT_EQ(t.reporter.lastStatus(), "**** Copy failed, could not write q:\\fs2004\\addon scenery\\scenery\\demo_LWM.bgl -> " +
+                                           drive + "/fs2004/addon scenery/scenery/demo_LWM.bgl (drive Q: is the folder " +
+                                           drive + "; set VARNOCK_DRIVE_Q to use another)");
 }
 
 } // namespace

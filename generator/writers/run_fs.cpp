@@ -15,7 +15,7 @@ RunFsOutcome runFs(const RunFsSettings& settings, double latitude, double longit
     // A missing template must not let an old flight file from an earlier run fly instead.
     const auto templateBytes = readWholeFile(nativePath(w + "\\Varnock.flt"));
     if (!templateBytes || templateBytes->empty()) {
-        reporter.status("File not found!");
+        reporter.status("File not found! " + describedPath(w + "\\Varnock.flt"));
         return RunFsOutcome::FileNotFound;
     }
     if (!writeWholeFile(nativePath(flightFile),

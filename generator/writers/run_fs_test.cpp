@@ -52,7 +52,8 @@ TEST(RunFs, AMissingOrEmptyTemplateStopsWithFileNotFound) {
             writeText(t.folder.path() / "Varnock.flt", "");
         writeText(t.folder.path() / "VarnockA.flt", "an old flight");
         EXPECT_EQ(t.run(), RunFsOutcome::FileNotFound);
-        EXPECT_EQ(t.reporter.lastStatus(), "File not found!");
+        EXPECT_EQ(t.reporter.lastStatus(), "File not found! " + t.settings.workingFolder + "\\Varnock.flt -> " +
+                                               (t.folder.path() / "Varnock.flt").string());
         EXPECT_TRUE(t.runner.calls.empty());
         EXPECT_EQ(readText(t.folder.path() / "VarnockA.flt"), "an old flight");
     }

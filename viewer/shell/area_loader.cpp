@@ -74,7 +74,7 @@ std::optional<fs::path> childIgnoringCase(const fs::path& folder, const std::str
 bool searchScenery(SceneryContext& context, const std::string& pattern) {
     if (!context.simulator) {
         if ((context.warnings & kWarnedSimulatorKey) == 0)
-            context.prompts.showWarning(kMissingSimulatorKey);
+            context.prompts.showWarning(std::string(kMissingSimulatorKey) + kSimulatorFolderHint);
         context.warnings |= kWarnedSimulatorKey;
         return false;
     }

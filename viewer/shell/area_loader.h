@@ -15,6 +15,11 @@ inline constexpr int kWarnedTmfRender = 2;
 
 inline constexpr const char* kMissingSimulatorKey =
     "Failed to find FS9 registry key - can't locate scenery folder.";
+// What the message goes on to say: there is no registry here, only what stands in for it.
+inline constexpr const char* kSimulatorFolderHint =
+    "\n\nOn this system the simulator's folder (the one holding fs9.exe) comes from the environment "
+    "variable TARNBROOK_FS9_PATH or, when that is not set, from the setting \"Simulator/EXE Path\" in "
+    "Tarnbrook's settings file.";
 
 // The simulator's folder (where fs9.exe lives) stands in for the registry value "EXE Path": the
 // environment variable TARNBROOK_FS9_PATH when set and not empty, else the stored setting

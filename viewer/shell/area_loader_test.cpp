@@ -32,7 +32,9 @@ TEST(AreaLoader, MissingSimulatorIsReportedOnce) {
     EXPECT_FALSE(loadArea(h.context, 51.5, -0.5, false));
     ASSERT_EQ(h.prompts.entries.size(), 1u);
     EXPECT_EQ(h.prompts.entries[0].kind, "warning");
-    EXPECT_EQ(h.prompts.entries[0].text, kMissingSimulatorKey);
+    EXPECT_EQ(h.prompts.entries[0].text, std::string(kMissingSimulatorKey) + kSimulatorFolderHint);
+    // It names what stands in for the registry here.
+    EXPECT_NE(h.prompts.entries[0].text.find(kSimulatorPathVariable), std::string::npos);
     EXPECT_EQ(h.warnings, kWarnedSimulatorKey);
 
     Harness warned;

@@ -3,6 +3,7 @@
 #include "viewer/shell/coordinate_entry.h"
 #include "viewer/shell/prompts.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,10 +42,24 @@ CoordinatesDialog::CoordinatesDialog(Prompts& prompts, const QString& latitude, 
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(latitudeEdit_, &QLineEdit::editingFinished, this, &CoordinatesDialog::checkTexts);
-    connect(longitudeEdit_, &QLineEdit::editingFinished, this, &CoordinatesDialog::checkTexts);
+    // The check runs whenever either edit loses the focus, changed or not: Qt reports no finished
+    // edit for a field left as it was, and the prefilled position must be loadable as offered.
+    latitudeEdit_->installEventFilter(this);
+    longitudeEdit_->installEventFilter(this);
+    connect(latitudeEdit_, &QLineEdit::returnPressed, this, &CoordinatesDialog::checkTexts);
+    connect(longitudeEdit_, &QLineEdit::returnPressed, this, &CoordinatesDialog::checkTexts);
     connect(load_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CoordinatesDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Switching to another window or opening a menu is no move between the fields.
+    if (event->type() == QEvent::FocusOut && (watched == latitudeEdit_ || watched == longitudeEdit_)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            checkTexts();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CoordinatesDialog::checkTexts() {

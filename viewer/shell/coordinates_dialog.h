@@ -24,6 +24,9 @@ public:
     // The check that runs when an edit loses the focus.
     void checkTexts();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Prompts& prompts_;
     QLineEdit* latitudeEdit_ = nullptr;

@@ -4,6 +4,8 @@
 #include "viewer/shell/export_dialog.h"
 #include "viewer/shell/frame_test_support.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +42,37 @@ TEST(CoordinatesDialog, GoodTextsShowThePatternAndBadOnesTheMessage) {
     EXPECT_TRUE(fileName->text().isEmpty());
     EXPECT_FALSE(load->isEnabled());
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{kCoordinatesOutOfRange});
+}
+
+TEST(CoordinatesDialog, LeavingEitherFieldChecksEvenWhenUnchanged) {
+    testing::ensureApplication();
+    // Which field loses the focus, and why; a move to another window checks nothing.
+    const struct {
+        const char* field;
+        Qt::FocusReason reason;
+        bool checked;
+    } cases[] = {
+        {"latitude", Qt::TabFocusReason, true},
+        {"longitude", Qt::MouseFocusReason, true},
+        {"longitude", Qt::BacktabFocusReason, true},
+        {"latitude", Qt::ActiveWindowFocusReason, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.reason));
+        RecordingPrompts prompts;
+        CoordinatesDialog dialog(prompts, "N51* 30.00'", "W0* 30.00'");
+        QFocusEvent leave(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(dialog.findChild<QLineEdit*>(c.field), &leave);
+        EXPECT_EQ(dialog.findChild<QPushButton*>("load")->isEnabled(), c.checked);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileName")->text(), c.checked ? "??947130.BGL" : "");
+    }
+
+    // Return in a field checks it too, and a bad text still reports once.
+    RecordingPrompts prompts;
+    CoordinatesDialog dialog(prompts, "N95* 0.00'", "W0* 30.00'");
+    QTest::keyClick(dialog.findChild<QLineEdit*>("latitude"), Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{kCoordinatesOutOfRange});
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("load")->isEnabled());
 }
 
 struct ExportHarness {

@@ -131,9 +131,10 @@ TEST(LandclassWindow, EditLandclassMakesAGridAndShowsTheWindowOrSaysOutOfBounds)
     ASSERT_EQ(frame.landclassWindow().grids().count(), 1);
     EXPECT_EQ(harness.doc.m_tmfClassSections.at(0).fileName, "LC4713");
     frame.editLandclassAt(0.0, 200.0);
-    ASSERT_EQ(harness.prompts.entries.size(), 2u); // the missing library's message first
-    EXPECT_EQ(harness.prompts.entries[1].title, "Landclass error");
-    EXPECT_EQ(harness.prompts.entries[1].text, "Location is out of bounds");
+    // The main window was never shown, so the missing library's message has not come yet.
+    ASSERT_EQ(harness.prompts.entries.size(), 1u);
+    EXPECT_EQ(harness.prompts.entries[0].title, "Landclass error");
+    EXPECT_EQ(harness.prompts.entries[0].text, "Location is out of bounds");
     frame.closeAll();
     EXPECT_EQ(frame.landclassWindow().grids().count(), 0);
     harness.close();

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace tarnbrook {
 
@@ -73,7 +74,7 @@ CMainFrame::CMainFrame(CTarnbrookDoc& doc, const FrameSetup& setup, QWidget* par
         this);
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::NotFound &&
         (config_.warnings & kWarnedTmfRender) == 0) {
-        prompts_.showError(kTmfRenderNotFound);
+        startMessages_.push_back(kTmfRenderNotFound);
         config_.warnings |= kWarnedTmfRender;
     }
     status_->setText(StatusPanes::kInfoLabel, QString::fromStdString(infoLabel(config_.options.infoType)));
@@ -121,7 +122,7 @@ void CMainFrame::bindTerrainLibrary(const QString& path) {
             terrainLibrary_.load();
     }
     if (terrainLibrary_.status() == TmfRenderLibrary::Status::BindFailed)
-        prompts_.showError(kTmfRenderBindFailed);
+        startMessages_.push_back(kTmfRenderBindFailed);
 }
 
 QAction* CMainFrame::addCommand(QMenu* menu, const char* name, const char* text) {
@@ -346,6 +347,7 @@ void CMainFrame::exportData(ExportMode mode) {
     cells.centreY = truncToInt32((map_->height() / 2 / s - doc_.m_panY) / kUnitsPerCell + doc_.m_minCellY);
     MapPainter painter(doc_, config_.options);
     painter.setTerrain(&terrain_);
+    painter.setExporting(true);
     ExportContext context{doc_, config_.options, prompts_,
                           [&painter](QPainter& p, const QSize& surface) { painter.paint(p, surface); }};
     ExportDialog dialog(
@@ -386,6 +388,17 @@ void CMainFrame::editLandclassAt(double latitude, double longitude) {
 }
 
 void CMainFrame::afterFilesChanged() {
+    // The first files of an empty document are shown whole wherever the view stood; later files
+    // leave the user's view alone.
+    const bool data = !doc_.m_lwmSections.empty() || !doc_.m_vtpSections.empty() ||
+                      !doc_.m_tmfElevationSections.empty() || !doc_.m_tmfClassSections.empty();
+    if (data && !hadMapData_)
+        fitPending_ = true;
+    hadMapData_ = data;
+    if (fitPending_ && map_->isVisible()) {
+        fitPending_ = false;
+        map_->fitAll();
+    }
     controls_->showFileRows();
     refreshCommands();
     redraw();
@@ -413,6 +426,19 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Messages of the start-up wait for the window, so they stand over it rather than alone on
+    // the desktop before anything else is there.
+    if (!startMessages_.empty())
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<std::string> messages = std::move(startMessages_);
+            startMessages_.clear();
+            for (const std::string& text : messages)
+                prompts_.showError(text);
+        });
+    if (fitPending_) {
+        fitPending_ = false;
+        map_->fitAll();
+    }
     if (panelPlaced_)
         return;
     panelPlaced_ = true;

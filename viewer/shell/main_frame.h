@@ -10,6 +10,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QMenu;
 class QSettings;
@@ -115,6 +117,9 @@ private:
     bool checkingFiles_ = false;
     bool closed_ = false;
     bool panelPlaced_ = false;
+    std::vector<std::string> startMessages_; // shown once the window is on the screen
+    bool hadMapData_ = false; // the document held map data after the last change of files
+    bool fitPending_ = false; // map data arrived in an empty document before the map was shown
 };
 
 } // namespace tarnbrook

@@ -99,6 +99,11 @@ TEST(MainFrame, FirstRunDefaultsAndTheOneTimeTerrainLibraryMessage) {
     EXPECT_EQ(frame.controls().findChild<QComboBox*>("infoType")->currentText(), "None");
     EXPECT_FALSE(frame.controls().findChild<QComboBox*>("terrainType")->isEnabled());
     EXPECT_EQ(frame.statusPanes().text(StatusPanes::kInfoLabel), "Info:");
+    // The message waits for the window, so that it stands over it.
+    EXPECT_TRUE(h.prompts.texts().empty());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
     EXPECT_EQ(h.prompts.texts(), std::vector<std::string>{"TMFRender.dll not found"});
     EXPECT_EQ(h.doc.tmfRender(), nullptr);
     h.close();
@@ -314,9 +319,51 @@ TEST(MainFrame, LoadByCoordinatesClosesFilesWhenAskedAndSearchesTheScenery) {
     ASSERT_EQ(h.prompts.entries.size(), 2u);
     EXPECT_EQ(h.prompts.entries[0].title, "Dialog");
     EXPECT_EQ(h.prompts.entries[0].text, "Close all existing files?");
-    EXPECT_EQ(h.prompts.entries[1].text, kMissingSimulatorKey);
+    EXPECT_EQ(h.prompts.entries[1].text, std::string(kMissingSimulatorKey) + kSimulatorFolderHint);
     EXPECT_EQ(h.doc.fileList().size(), 0);
     EXPECT_EQ(frame.config().warnings & kWarnedSimulatorKey, kWarnedSimulatorKey);
+}
+
+// The pixel column of the middle of the first loaded cell.
+double firstCellCentreX(const CTarnbrookDoc& doc) {
+    return (doc.m_panX + 4096) * doc.m_pixelsPerCell / 8192;
+}
+
+TEST(MainFrame, FirstFilesOfAnEmptyDocumentAreShownWholeLaterOnesKeepTheView) {
+    FrameHarness h;
+    CMainFrame& frame = h.openShown();
+    const std::string a = h.folder.write("A.BGL", lwmCellFile(100, 100));
+    const std::string b = h.folder.write("B.BGL", lwmCellFile(101, 100));
+    const int width = frame.map().width();
+    const int height = frame.map().height();
+
+    // A view left far away: the new cell comes to the middle at the fitted scale.
+    h.doc.m_panX = -900000;
+    frame.openQuietly({QString::fromStdString(a)});
+    EXPECT_DOUBLE_EQ(h.doc.m_pixelsPerCell, std::min(width, height));
+    EXPECT_NEAR(firstCellCentreX(h.doc), width / 2, 1.0);
+
+    // More files keep the view as the user left it.
+    h.doc.m_panX = 77;
+    h.doc.m_panY = 33;
+    frame.openDropped({QString::fromStdString(b)});
+    EXPECT_EQ(h.doc.m_panX, 77);
+    EXPECT_EQ(h.doc.m_panY, 33);
+
+    // Emptied, the document fits its next files again.
+    frame.closeAll();
+    frame.openDropped({QString::fromStdString(b)});
+    EXPECT_NEAR(firstCellCentreX(h.doc), width / 2, 1.0);
+
+    // Files opened before the window shows are fitted when it does.
+    FrameHarness early;
+    CMainFrame& hidden = early.open();
+    hidden.openQuietly({QString::fromStdString(a)});
+    hidden.resize(800, 600);
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_NEAR(firstCellCentreX(early.doc), hidden.map().width() / 2, 1.0);
+    EXPECT_DOUBLE_EQ(early.doc.m_pixelsPerCell, std::min(hidden.map().width(), hidden.map().height()));
 }
 
 TEST(MainFrame, ExportMenuWritesTheBitmapOfTheChosenCell) {

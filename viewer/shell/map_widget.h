@@ -16,6 +16,8 @@ public:
     MapWidget(CTarnbrookDoc& doc, const DrawOptions& options, QWidget* parent = nullptr);
 
     CTarnbrookView& view() { return view_; }
+    // Shows everything loaded, as the middle button does.
+    void fitAll() { carryOut(view_.fitAll()); }
 
 signals:
     // The status bar should describe this point of the view.

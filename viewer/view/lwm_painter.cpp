@@ -20,7 +20,7 @@ class LwmPainter : public LwmVisitor {
 public:
     explicit LwmPainter(PaintContext& context)
         : c_(context), p_(context.painter), options_(context.options),
-          detail_(drawLwmDetail(context.doc.m_pixelsPerCell, context.options.drawAlways)),
+          detail_(drawLwmDetail(context.doc.m_pixelsPerCell, context.drawsEverything())),
           marks_(markVertices(context.options.points, context.s, context.options.drawAlways)),
           pointWidth_(pointPenWidth(context.s)) {
         // Pen and brush stay selected from record to record: a transparent fill takes whatever
@@ -41,7 +41,7 @@ public:
     }
 
     void fill(const LwmFill& f) override {
-        if (!drawLwmFill(f.level, c_.doc.m_pixelsPerCell, options_.drawAlways))
+        if (!drawLwmFill(f.level, c_.doc.m_pixelsPerCell, c_.drawsEverything()))
             return;
         switch (f.cellClass) {
         case kWaterClass:

@@ -45,6 +45,7 @@ void MapPainter::paint(QPainter& painter, const QSize& surface, std::vector<Nava
 
     PaintContext context{painter, doc_, options_, surface.width(), surface.height(), scaleOf(doc_),
                          cellRegionOf(doc_, surface.width(), surface.height())};
+    context.exporting = exporting_;
 
     std::optional<QPainter> info;
     if (info_ && info_->begin(surface, options_.infoType)) {

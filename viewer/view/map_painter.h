@@ -29,6 +29,8 @@ public:
     // The terrain tiles and the point-information image; without them those are not drawn.
     void setTerrain(TerrainPainter* terrain) { terrain_ = terrain; }
     void setInfoImage(InfoImage* info) { info_ = info; }
+    // An export's painter draws everything, however small.
+    void setExporting(bool exporting) { exporting_ = exporting; }
 
     // tips, when given, receives the navaid tooltips of this paint.
     void paint(QPainter& painter, const QSize& surface, std::vector<NavaidTip>* tips = nullptr);
@@ -39,6 +41,7 @@ private:
     MapHooks* hooks_ = nullptr;
     TerrainPainter* terrain_ = nullptr;
     InfoImage* info_ = nullptr;
+    bool exporting_ = false;
     VtpSummaryCache vtpSummaries_;
 };
 

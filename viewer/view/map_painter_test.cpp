@@ -19,11 +19,14 @@ using testing::LoadedDoc;
 using testing::method2;
 using testing::pixelAt;
 
-QImage render(CTarnbrookDoc& doc, const DrawOptions& options, QSize size, std::vector<NavaidTip>* tips = nullptr) {
+QImage render(CTarnbrookDoc& doc, const DrawOptions& options, QSize size, std::vector<NavaidTip>* tips = nullptr,
+             bool exporting = false) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    MapPainter(doc, options).paint(painter, size, tips);
+    MapPainter map(doc, options);
+    map.setExporting(exporting);
+    map.paint(painter, size, tips);
     return image;
 }
 
@@ -124,6 +127,9 @@ TEST(MapPainter, BelowTwelvePixelsACellOnlyBackgroundsAndLargeFillsShow) {
     d.doc.m_pixelsPerCell = 10.0;
     options.drawAlways = true;
     EXPECT_EQ(pixelAt(render(d.doc, options, QSize(40, 40)), 14, 14), QColor(96, 192, 96));
+    // An export draws the small fills too, without "Always Draw".
+    options.drawAlways = false;
+    EXPECT_EQ(pixelAt(render(d.doc, options, QSize(40, 40), nullptr, true), 14, 14), QColor(96, 192, 96));
 }
 
 TEST(MapPainter, FlaggedPointOfAVersion0300PolygonStrokesInTheEdgePen) {

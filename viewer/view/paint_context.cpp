@@ -1,6 +1,7 @@
 #include "viewer/view/paint_context.h"
 
 #include "viewer/reader/tarnbrook_doc.h"
+#include "viewer/view/draw_options.h"
 
 namespace tarnbrook {
 
@@ -10,6 +11,10 @@ double PaintContext::cellX(int column) const {
 
 double PaintContext::cellY(int row) const {
     return (static_cast<double>(row) - doc.m_minCellY) * kUnitsPerCell + doc.m_panY;
+}
+
+bool PaintContext::drawsEverything() const {
+    return options.drawAlways || exporting;
 }
 
 std::span<const std::uint8_t> cellBlock(std::span<const std::uint8_t> data, const CellIndexEntry& entry) {

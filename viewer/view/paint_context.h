@@ -48,6 +48,12 @@ struct PaintContext {
     CellRegion region;
     // The point-information image that LWM polygon heights are drawn into, when asked for.
     QPainter* info = nullptr;
+    // An export draws every polygon and line whatever its size, as "Always Draw" does on the map:
+    // a small picture written to a file is still meant to hold the data.
+    bool exporting = false;
+
+    // Whether the size rules that thin out a zoomed-out map are off for this paint.
+    bool drawsEverything() const;
 
     // Plane position in units of the north-west corner of LOD8 cell (column, row), pan included.
     double cellX(int column) const;

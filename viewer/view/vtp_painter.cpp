@@ -40,7 +40,7 @@ public:
     explicit VtpPainter(PaintContext& context)
         : c_(context), p_(context.painter), options_(context.options),
           marks_(markVertices(context.options.points, context.s, context.options.drawAlways)),
-          linesShow_(drawVtpSegment(kWidestCode, context.s, context.options.drawAlways)),
+          linesShow_(drawVtpSegment(kWidestCode, context.s, context.drawsEverything())),
           pointWidth_(pointPenWidth(context.s)) {
         p_.setBrush(toQColor(colour::kVtpPolygonFill));
     }
@@ -51,7 +51,7 @@ public:
 
     // A cell of only lines too thin for this zoom draws nothing, unless its vertices are marked.
     bool leavesNothing(const VtpCellSummary& summary) const {
-        return !marks_ && !summary.hasAreas && !drawVtpSegment(summary.widestCode, c_.s, options_.drawAlways);
+        return !marks_ && !summary.hasAreas && !drawVtpSegment(summary.widestCode, c_.s, c_.drawsEverything());
     }
 
     void paintCell(const VtpCellId& id, std::span<const std::uint8_t> block) {
@@ -157,7 +157,7 @@ private:
             const QPoint to = vertex(point);
             // A one-pixel line ends short of its end point, so a segment that stays on one pixel
             // draws nothing; zoomed in, most child points lie within a pixel of the point before.
-            if (i > 0 && drawVtpSegment(widthCode, c_.s, options_.drawAlways) && (to != from || pen_.width > 1) &&
+            if (i > 0 && drawVtpSegment(widthCode, c_.s, c_.drawsEverything()) && (to != from || pen_.width > 1) &&
                 !offSurface(from, to))
                 lines_.emplace_back(from, to);
             if (point.hasWidth) {

@@ -22,6 +22,7 @@
 #include "generator/shell/read_in_command.h"
 #include "generator/shell/save_settings.h"
 #include "generator/shell/settings_file.h"
+#include "generator/shell/settings_paths.h"
 #include "generator/shell/start_up.h"
 #include "generator/shell/ui/editor_panel_widget.h"
 #include "generator/shell/ui/elevation_panel_widget.h"
@@ -49,9 +50,14 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace varnock {
@@ -91,7 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), runner_(std::make
     reporter_ = std::make_unique<WindowReporter>(*status_, *diagnostics_, canvas_, *picture_);
     buildPanels();
     setCentralWidget(central);
-    resize(1500, 900);
+    resize(defaultWindowSize());
 
     connect(selector, &FunctionSelector::panelChosen, panels_, &QStackedWidget::setCurrentIndex);
     connect(pointBoxes_, &PointBoxes::stepRequested, this,
@@ -139,6 +145,7 @@ QWidget* MainWindow::buildPictureArea() {
     connect(picture_, &PictureWidget::pressed, this, &MainWindow::picturePressed);
     connect(picture_, &PictureWidget::released, this, &MainWindow::pictureReleased);
     connect(picture_, &PictureWidget::doubleClicked, this, &MainWindow::pictureDoubleClicked);
+    connect(picture_, &PictureWidget::wheelTurned, this, &MainWindow::wheelZoom);
 
     // The diagnostics list lies over the picture and is shown on demand.
     diagnostics_ = new QListWidget(picture_);
@@ -169,7 +176,10 @@ void MainWindow::buildPanels() {
     connect(main, &MainPanelWidget::readDataRequested, this, &MainWindow::readData);
     connect(main, &MainPanelWidget::loadRequested, this, &MainWindow::loadProjectSettings);
     connect(main, &MainPanelWidget::saveRequested, this, [this] {
-        saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_);
+        // A save that went well says so and where; a failed one has said why.
+        if (saveSettings(state_.settings, state_.lineTypes, state_.lists, SettingsSource::Project, *reporter_))
+            reporter_->status(" Settings saved: " +
+                              describedPath(settingsFileName(state_.settings.main.projectName, SettingsSource::Project)));
     });
     connect(main, &MainPanelWidget::infoRequested, this, [this] { reporter_->status(infoBanner()); });
     connect(main, &MainPanelWidget::quickDrawChanged, this, &MainWindow::redrawMapIfShown);
@@ -328,6 +338,22 @@ void MainWindow::selectPoint(int i) {
     }
 }
 
+// The wheel does what the ZOOM buttons "+" and "-" do, a notch at a time, in the view shown.
+void MainWindow::wheelZoom(int steps) {
+    const NavigationButton button = steps > 0 ? NavigationButton::ZoomIn : NavigationButton::ZoomOut;
+    for (int k = 0; k < std::abs(steps); ++k)
+        navigate(display_.mode, state_.settings.view, button);
+    redraw();
+}
+
+// 1500 x 900 where the screen has room, else the screen's free area.
+QSize MainWindow::defaultWindowSize() const {
+    QSize size(1500, 900);
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+    return size.expandedTo(minimumSizeHint());
+}
+
 void MainWindow::setDiagnosticsShown(bool shown) {
     display_.diagnosticsShown = shown;
     diagnostics_->setGeometry(picture_->rect());
@@ -344,6 +370,8 @@ void MainWindow::hideDiagnostics() {
 }
 
 void MainWindow::busy(const std::function<void()>& operation) {
+    // In the picture's bottom corner, clear of the first lines of the diagnostics list.
+    progress_->move(10, picture_->height() - progress_->height() - 10);
     progress_->show();
     progress_->raise();
     setEnabled(false); // a second press while the first runs would run into the same state
@@ -441,16 +469,36 @@ void MainWindow::loadProjectSettings() {
 
 void MainWindow::chooseBitmap(const std::string& folder, const std::string& fileName) {
     state_.settings.main.projectName = bitmapProjectName(folder, fileName);
+    // A bitmap from a project's bitmaps folder tells where the project is. On a first run the
+    // working folder still holds the built-in default, which names no real folder here: take the
+    // project's. A folder the user typed is only pointed out.
+    std::string note;
+    if (const std::optional<std::string> project = bitmapProjectFolder(folder)) {
+        std::string& working = state_.settings.main.workingFolder;
+        const auto sameText = [](std::string a, std::string b) {
+            for (std::string* t : {&a, &b})
+                std::transform(t->begin(), t->end(), t->begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return a == b;
+        };
+        if (sameText(working, MainPanel{}.workingFolder)) {
+            working = *project;
+            note = " WORKING DIRECTORY set to the bitmap's project folder " + *project;
+        } else if (!sameText(working, *project)) {
+            note = " The bitmap's project folder is " + *project + "; WORKING DIRECTORY stays " + working;
+        }
+    }
     loadSettings({state_.settings, state_.lineTypes, state_.lists, state_.store}, SettingsSource::Project,
                  *reporter_);
-    reporter_->status("");
+    reporter_->status(note);
     refresh();
 }
 
 void MainWindow::browseBitmap() {
     const std::filesystem::path bitmaps = nativePath(state_.settings.main.workingFolder + "\\bitmaps");
     if (!std::filesystem::is_directory(bitmaps))
-        reporter_->status(" ********  Drive or bitmaps directory not found.  ********");
+        reporter_->status(" ********  Drive or bitmaps directory not found.  ******** " +
+                          describedPath(state_.settings.main.workingFolder + "\\bitmaps"));
     reporter_->status(" Double-click on bitmap file to choose project.");
     QFileDialog dialog(this, "Choose the project bitmap", QString::fromStdString(bitmaps.string()),
                        "Bitmaps (*.bmp *.BMP)");

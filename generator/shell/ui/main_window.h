@@ -83,6 +83,8 @@ private:
     void selectPoint(int i);
     void showPoint(int i);
     void setDiagnosticsShown(bool shown);
+    void wheelZoom(int steps);
+    QSize defaultWindowSize() const;
     void hideDiagnostics();
 
     // Long operations: busy indicator on, the operation, busy indicator off.

@@ -1,6 +1,9 @@
 #include "generator/shell/ui/main_window.h"
 
+#include "generator/display/canvas.h"
 #include "generator/display/map_view.h"
+#include "generator/display/navigation.h"
+#include "generator/display/view_settings.h"
 #include "generator/linetypes/line_type_panel.h"
 #include "generator/model/test_bitmap.h"
 #include "generator/shell/read_in_command.h"
@@ -15,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +292,9 @@ TEST_F(GeneratorWindow, ProjectSettingsSaveAndLoadBack) {
     type("Form2.Text21", "0.75");
     toggle("Form2.Check3");
     click("Form2.SAVE");
+    const std::string confirmation = find<QLineEdit>("status")->text().toStdString();
+    EXPECT_TRUE(confirmation.starts_with(" Settings saved: settings\\demo.ini -> /")) << confirmation;
+    EXPECT_TRUE(confirmation.ends_with("/settings/demo.ini")) << confirmation;
     const std::string saved = folder.read("settings/demo.ini");
     EXPECT_NE(saved.find("\r\n0.75\r\n"), std::string::npos);
     EXPECT_EQ(saved.back(), 'Z');
@@ -351,6 +358,113 @@ TEST_F(GeneratorWindow, BitmapViewAndDiagnosticsJump) {
 // The window's runner: the compiler's error output goes to the diagnostics list line by line, the
 // exit code comes back, arguments arrive as they were given (no shell in between), and a missing
 // program is said to be missing rather than run.
+TEST_F(GeneratorWindow, FitsA1366By768ScreenWithEveryRowOfButtonsInSight) {
+    // The window's frame and a task bar take some of the screen.
+    const QSize room(1366 - 16, 768 - 70);
+    const QSize least = window->minimumSizeHint();
+    EXPECT_LE(least.width(), room.width()) << least.width();
+    EXPECT_LE(least.height(), room.height()) << least.height();
+    window->resize(room);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), room);
+    for (const char* name : {"READDATA", "FINISH", "RUNFS", "RECALL", "NEXTPOLY", "poly++", "Form1.EDITOR"}) {
+        auto* b = find<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        const QRect at(b->mapTo(window.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(window->rect().contains(at)) << name;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << name;
+    }
+    // A longitude with its minus sign shows whole.
+    auto* longitude = find<QLineEdit>("LONG");
+    EXPECT_GT(longitude->width(), longitude->fontMetrics().horizontalAdvance("-179.9853516"));
+}
+
+TEST_F(GeneratorWindow, PictureKeepsItsShapeAndClicksFollowIt) {
+    PictureWidget& picture = window->picture();
+    const double shape = kPictureWidth / kPictureHeight;
+    for (QSize size : {QSize(1366 - 16, 768 - 70), QSize(1100, 900), QSize(1900, 700)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const QRect r = picture.imageRect();
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
+        EXPECT_NEAR(double(r.width()) / r.height(), shape, 0.01);
+        EXPECT_TRUE(r.width() == picture.width() || r.height() == picture.height());
+        EXPECT_TRUE(picture.rect().contains(r));
+        // The picture's corners are the picture's corners, wherever it sits in the widget.
+        const PicturePosition topLeft = picture.toPicture(r.topLeft());
+        const PicturePosition bottomRight = picture.toPicture(QPointF(r.left() + r.width(), r.top() + r.height()));
+        EXPECT_NEAR(topLeft.x, 0, 1e-6);
+        EXPECT_NEAR(topLeft.y, 0, 1e-6);
+        EXPECT_NEAR(bottomRight.x, kPictureWidth, 1);
+        EXPECT_NEAR(bottomRight.y, kPictureHeight, 1);
+    }
+}
+
+TEST_F(GeneratorWindow, MouseWheelZoomsTheViewShown) {
+    ViewSettings& v = window->state().settings.view;
+    PictureWidget& picture = window->picture();
+    const QPointF centre = picture.rect().center();
+    auto turn = [&](int angle) {
+        QWheelEvent wheel(centre, picture.mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&picture, &wheel);
+    };
+    // The map: a notch away doubles the scale as "+" does; two notches back halve it twice; a
+    // fine wheel's half notches add up to one.
+    const double zoom = v.zoom;
+    turn(120);
+    EXPECT_DOUBLE_EQ(v.zoom, zoom * 2);
+    turn(-240);
+    EXPECT_DOUBLE_EQ(v.zoom, zoom / 2);
+    turn(60);
+    EXPECT_DOUBLE_EQ(v.zoom, zoom / 2);
+    turn(60);
+    EXPECT_DOUBLE_EQ(v.zoom, zoom);
+
+    // The bitmap view zooms its pixels instead, as its "+" does.
+    click("READDATA");
+    click("Editor.VIEW");
+    ASSERT_EQ(window->display().mode, ViewMode::Bitmap);
+    ViewSettings expected = v;
+    zoomBitmap(expected, 1.5);
+    turn(120);
+    EXPECT_EQ(v.pixelSize, expected.pixelSize);
+    EXPECT_EQ(v.bitmapOffsetX, expected.bitmapOffsetX);
+    EXPECT_DOUBLE_EQ(v.zoom, zoom);
+}
+
+TEST_F(GeneratorWindow, BitmapBrowsedFromABitmapsFolderGivesTheWorkingFolderOnAFirstRun) {
+    fs::create_directories(folder.path() / "c/proj/bitmaps");
+    fs::create_directories(folder.path() / "c/proj/maps");
+    fs::create_directories(folder.path() / "home/Proj/Bitmaps/north");
+    const std::string outside = fs::weakly_canonical(folder.path() / "home/Proj").string();
+    struct Case {
+        std::string working;  // WORKING DIRECTORY before
+        const char* browsed;  // the bitmap's folder, in the test folder
+        std::string expected; // WORKING DIRECTORY after
+        std::string status;   // part of the status line after
+    };
+    const Case cases[] = {
+        {"c:\\varnock", "c/proj/bitmaps", "c:\\proj", "set to the bitmap's project folder c:\\proj"},
+        {"C:\\Varnock", "home/Proj/Bitmaps/north", outside, outside},
+        {"d:\\elsewhere", "c/proj/bitmaps", "d:\\elsewhere", "project folder is c:\\proj; WORKING DIRECTORY stays"},
+        {"c:\\proj", "c/proj/bitmaps", "c:\\proj", ""},
+        {"c:\\varnock", "c/proj/maps", "c:\\varnock", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.working + " " + c.browsed);
+        window->state().settings.main.workingFolder = c.working;
+        window->chooseBitmap((folder.path() / c.browsed).string(), "demo.bmp");
+        EXPECT_EQ(window->state().settings.main.workingFolder, c.expected);
+        EXPECT_EQ(find<QLineEdit>("Form2.Text2")->text().toStdString(), c.expected);
+        const std::string status = find<QLineEdit>("status")->text().toStdString();
+        if (c.status.empty())
+            EXPECT_EQ(status, "");
+        else
+            EXPECT_NE(status.find(c.status), std::string::npos) << status;
+    }
+}
+
 TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
     application();
     TestFolder folder;

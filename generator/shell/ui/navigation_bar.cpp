@@ -18,9 +18,9 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
     auto group = [&](const QString& title, std::initializer_list<Nav> navs) {
         row->addWidget(new QLabel(title, this));
         for (const Nav& n : navs)
-            row->addWidget(
-                pushButton(this, n.name, n.caption, "", [this, b = n.button] { emit navigateRequested(b); }));
-        row->addSpacing(12);
+            row->addWidget(narrow(
+                pushButton(this, n.name, n.caption, "", [this, b = n.button] { emit navigateRequested(b); })));
+        row->addSpacing(8);
     };
     group("UP/DOWN", {{"nav.up++", "++", NavigationButton::UpFast},
                       {"nav.up+", "+", NavigationButton::Up},

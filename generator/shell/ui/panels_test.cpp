@@ -145,7 +145,8 @@ TEST_F(PanelsInWindow, MouseToolsChangePixelsOnlyWhileEditingAndUndoAndSaveKeepT
     writeBitmap("edit", kLake);
     type("Editor.Text2", "missing");
     click("Editor.LOAD");
-    EXPECT_EQ(status(), "File not found!");
+    EXPECT_TRUE(status().starts_with("File not found! ")) << status();
+    EXPECT_TRUE(status().ends_with("/bitmaps/missing.bmp")) << status();
     EXPECT_FALSE(window->state().editor.bitmap.loaded());
 
     load("edit");

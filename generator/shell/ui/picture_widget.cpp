@@ -2,24 +2,47 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace varnock {
 
+namespace {
+
+// One notch of an ordinary mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+} // namespace
+
 PictureWidget::PictureWidget(ImageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setMouseTracking(true);
-    setMinimumSize(540, 357);
+    // Small enough for the window to fit a 1366 x 768 screen beside the panels.
+    setMinimumSize(480, 317);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+QRect PictureWidget::imageRect() const {
+    // Stretching the picture to the widget's shape would draw map cells as flat rectangles.
+    const double pictureW = std::max(canvas_.width(), 1);
+    const double pictureH = std::max(canvas_.height(), 1);
+    const double scale = std::min(width() / pictureW, height() / pictureH);
+    const int w = std::max(1, static_cast<int>(pictureW * scale));
+    const int h = std::max(1, static_cast<int>(pictureH * scale));
+    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
 PicturePosition PictureWidget::toPicture(QPointF at) const {
-    const double unitsX = canvas_.width() * RasterCanvas::kUnitsPerPixel / std::max(width(), 1);
-    const double unitsY = canvas_.height() * RasterCanvas::kUnitsPerPixel / std::max(height(), 1);
-    return {at.x() * unitsX, at.y() * unitsY};
+    const QRect r = imageRect();
+    const double unitsX = canvas_.width() * RasterCanvas::kUnitsPerPixel / double(r.width());
+    const double unitsY = canvas_.height() * RasterCanvas::kUnitsPerPixel / double(r.height());
+    return {(at.x() - r.left()) * unitsX, (at.y() - r.top()) * unitsY};
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(rect(), canvas_.image());
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawImage(imageRect(), canvas_.image());
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -39,6 +62,16 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     emit mouseMoved(toPicture(event->position()));
     emit doubleClicked(event->button());
+}
+
+void PictureWidget::wheelEvent(QWheelEvent* event) {
+    emit mouseMoved(toPicture(event->position()));
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / kWheelNotch;
+    wheelAngle_ -= steps * kWheelNotch;
+    if (steps != 0)
+        emit wheelTurned(steps);
+    event->accept();
 }
 
 } // namespace varnock

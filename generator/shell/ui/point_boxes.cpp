@@ -12,38 +12,48 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace varnock {
 
 PointBoxes::PointBoxes(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    // Two rows of boxes, so the window fits an ordinary screen; each box is wide enough for the
+    // longest text it shows, minus sign included.
+    int row = 0;
     int column = 0;
-    auto box = [&](const QString& name, const QString& caption, int width = 70) {
+    int columns = 0;
+    auto box = [&](const QString& name, const QString& caption, const QString& widest, int span = 1) {
         auto* label = new QLabel(caption, this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
-        edit->setMinimumWidth(width);
-        grid->addWidget(label, 0, column);
-        grid->addWidget(edit, 1, column);
-        ++column;
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 14);
+        grid->addWidget(label, row, column, 1, span);
+        grid->addWidget(edit, row + 1, column, 1, span);
+        column += span;
+        columns = std::max(columns, column);
         return edit;
     };
-    index_ = box("INDEX", "INDEX");
+    index_ = box("INDEX", "INDEX", "9999999");
     index_->setText("0");
-    polygon_ = box("POLYGON", "POLYGON");
-    n8x_ = box("N8X", "n8x", 40);
-    n8y_ = box("N8Y", "n8y", 40);
-    n13x_ = box("N13X", "n13x", 40);
-    n13y_ = box("N13Y", "n13y", 40);
-    x13_ = box("X13", "x13", 40);
-    y13_ = box("Y13", "y13", 40);
-    latitude_ = box("LAT", "LAT");
-    longitude_ = box("LONG", "LONG");
-    longitudeDms_ = box("LONGDMS", "LONG d m s", 100);
-    bitmapXY_ = box("BITMAPXY", "BITMAP X, Y");
-    vtpX_ = box("VTPX", "VTPx");
-    vtpY_ = box("VTPY", "VTPy");
-    position_ = box("POSITION", " array size      LONG            LAT", 220);
+    polygon_ = box("POLYGON", "POLYGON", "9999999");
+    n8x_ = box("N8X", "n8x", "9999");
+    n8y_ = box("N8Y", "n8y", "9999");
+    n13x_ = box("N13X", "n13x", "99999");
+    n13y_ = box("N13Y", "n13y", "99999");
+    x13_ = box("X13", "x13", "99999");
+    y13_ = box("Y13", "y13", "99999");
+    row = 2;
+    column = 0;
+    latitude_ = box("LAT", "LAT", "-89.9853516");
+    longitude_ = box("LONG", "LONG", "-179.9853516");
+    longitudeDms_ = box("LONGDMS", "LONG d m s", "-179 59 59.99");
+    bitmapXY_ = box("BITMAPXY", "BITMAP X, Y", "99999, 99999");
+    vtpX_ = box("VTPX", "VTPx", "-9999999");
+    vtpY_ = box("VTPY", "VTPy", "-9999999");
+    position_ = box("POSITION", " array size      LONG            LAT", " array size      LONG            LAT", 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pushButton(this, "point--", "- -", "", [this] { emit stepRequested(-10); }));
@@ -54,7 +64,10 @@ PointBoxes::PointBoxes(QWidget* parent) : QWidget(parent) {
         pushButton(this, "NEXTPOLY", "NEXT POLY", "", [this] { emit nextPolygonRequested(1); }));
     buttons->addWidget(
         pushButton(this, "poly++", "++", "Ten polygons on", [this] { emit nextPolygonRequested(10); }));
-    grid->addLayout(buttons, 2, 0, 1, column);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->text().size() <= 3)
+            narrow(b);
+    grid->addLayout(buttons, 4, 0, 1, columns);
 }
 
 void PointBoxes::showPoint(const PointInformation& info) {

@@ -9,13 +9,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace varnock {
 
 ProcessingChain::ProcessingChain(MainWindowControls& m, Bindings& bindings, QWidget* parent)
     : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows: the processing steps and their switches, then the programs and the window's own
+    // buttons. One row is wider than an ordinary screen.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     row->addWidget(pushButton(this, "READDATA", "READ DATA", "Read in the project bitmap",
                               [this] { emit readDataRequested(); }));
     row->addWidget(
@@ -41,6 +47,9 @@ ProcessingChain::ProcessingChain(MainWindowControls& m, Bindings& bindings, QWid
     check(m.compile);
     check(m.toFs);
     check(m.fullScreen);
+    row->addStretch(1);
+    row = new QHBoxLayout;
+    rows->addLayout(row);
     row->addWidget(pushButton(this, "TARNBROOK", "Tarnbrook", "Open Tarnbrook to view your scenery",
                               [this] { emit viewerRequested(); }));
     row->addWidget(pushButton(this, "RUNFS", "RUN FS",

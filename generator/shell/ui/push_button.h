@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+
 namespace varnock {
 
 // A named button that calls `action` when pressed; the button's parent owns the connection.
@@ -14,6 +16,13 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
     if (!toolTip.isEmpty())
         b->setToolTip(toolTip);
     QObject::connect(b, &QPushButton::clicked, parent, action);
+    return b;
+}
+
+// A button only as wide as its caption ("++", "- -"). The style's usual minimum width would put
+// rows of them wider than an ordinary screen.
+inline QPushButton* narrow(QPushButton* b) {
+    b->setMaximumWidth(std::max(28, b->fontMetrics().horizontalAdvance(b->text()) + 18));
     return b;
 }
 
