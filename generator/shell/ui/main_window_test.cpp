@@ -160,6 +160,9 @@ TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
     EXPECT_EQ(find<QListWidget>("Form3.List2")->count(), int(s.lists.parameterList.size()));
     EXPECT_EQ(find<QListWidget>("Form3.List1")->count(), 199);
     EXPECT_EQ(find<QLineEdit>("INDEX")->text(), "0");
+    // Entry 0 is only a placeholder: no position is shown for it.
+    EXPECT_EQ(find<QLineEdit>("LAT")->text(), "");
+    EXPECT_EQ(find<QLineEdit>("N8Y")->text(), "");
     EXPECT_FALSE(find<QListWidget>("diagnostics")->isVisible());
 
     click("READDATA");
