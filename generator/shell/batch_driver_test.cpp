@@ -111,13 +111,21 @@ TEST_F(BatchDriverTest, ProjectThatDoesNotLoadFails) {
     EXPECT_EQ(run({"--batch", "--project", "absent", "look"}), 1);
     EXPECT_EQ(run({"--batch", "--project", "nolist", "look"}), 1);
     EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(linesOf(out.str()).back(), "dat file not found.");
+    const std::string last = linesOf(out.str()).back();
+    EXPECT_TRUE(last.starts_with("dat file not found. settings\\nolist.dat -> /")) << last;
+    EXPECT_TRUE(last.ends_with("/settings/nolist.dat")) << last;
 }
 
 TEST_F(BatchDriverTest, MissingDefaultsAreOnlyReported) {
     EXPECT_EQ(run({"--batch", "look"}), 0);
-    EXPECT_EQ(linesOf(out.str()),
-              (std::vector<std::string>{"  ****** ini file not found ******", "dat file not found.", "looked"}));
+    // Each message names the file it looked for.
+    const std::vector<std::string> lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 3u) << out.str();
+    EXPECT_TRUE(lines[0].starts_with("  ****** ini file not found ****** settings\\Varnock.ini -> /")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("/settings/Varnock.ini")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("dat file not found. settings\\Varnock.dat -> /")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("/settings/Varnock.dat")) << lines[1];
+    EXPECT_EQ(lines[2], "looked");
     EXPECT_EQ(seen.main.projectName, "test");
 }
 

@@ -319,7 +319,11 @@ void MainWindow::redrawMapIfShown() {
 }
 
 void MainWindow::showPoint(int i) {
-    const PointInformation info = pointInformation(state_.store, i, bitmapFrame(state_.settings.main));
+    PointInformation info = pointInformation(state_.store, i, bitmapFrame(state_.settings.main));
+    // Entry 0 is the store's placeholder and entries past the last one hold nothing yet; their
+    // numbers would only puzzle, so the boxes show just the index.
+    if (i < 1 || i > state_.store.lastIndex)
+        info = PointInformation{info.index};
     pointBoxes_->showPoint(info);
     if (state_.store.holds(i) && !info.latitude.empty()) {
         currentLatitude_ = decimalOr0(info.latitude);

@@ -160,6 +160,9 @@ TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
     EXPECT_EQ(find<QListWidget>("Form3.List2")->count(), int(s.lists.parameterList.size()));
     EXPECT_EQ(find<QListWidget>("Form3.List1")->count(), 199);
     EXPECT_EQ(find<QLineEdit>("INDEX")->text(), "0");
+    // Entry 0 is only a placeholder: no position is shown for it.
+    EXPECT_EQ(find<QLineEdit>("LAT")->text(), "");
+    EXPECT_EQ(find<QLineEdit>("N8Y")->text(), "");
     EXPECT_FALSE(find<QListWidget>("diagnostics")->isVisible());
 
     click("READDATA");
@@ -227,7 +230,7 @@ TEST_F(GeneratorWindow, PointButtonsAndClicksSelectPoints) {
     const int target = s.store.readInCount / 2;
     const PicturePosition at = MapTransform::of(s.settings.view).pictureOf(s.store, target);
     PictureWidget& picture = window->picture();
-    const QPoint widgetAt(int(at.x / 16200 * picture.width()), int(at.y / 10710 * picture.height()));
+    const QPoint widgetAt = picture.toWidget(at).toPoint();
     QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, widgetAt);
     const int clicked = find<QLineEdit>("INDEX")->text().toInt();
     const PicturePosition got = MapTransform::of(s.settings.view).pictureOf(s.store, clicked);
@@ -381,7 +384,8 @@ TEST_F(GeneratorWindow, FitsA1366By768ScreenWithEveryRowOfButtonsInSight) {
 
 TEST_F(GeneratorWindow, PictureKeepsItsShapeAndClicksFollowIt) {
     PictureWidget& picture = window->picture();
-    const double shape = kPictureWidth / kPictureHeight;
+    const double shape = double(RasterCanvas::kWidth) / RasterCanvas::kHeight;
+    const double bottom = RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel;
     for (QSize size : {QSize(1366 - 16, 768 - 70), QSize(1100, 900), QSize(1900, 700)}) {
         window->resize(size);
         QApplication::processEvents();
@@ -396,7 +400,10 @@ TEST_F(GeneratorWindow, PictureKeepsItsShapeAndClicksFollowIt) {
         EXPECT_NEAR(topLeft.x, 0, 1e-6);
         EXPECT_NEAR(topLeft.y, 0, 1e-6);
         EXPECT_NEAR(bottomRight.x, kPictureWidth, 1);
-        EXPECT_NEAR(bottomRight.y, kPictureHeight, 1);
+        EXPECT_NEAR(bottomRight.y, bottom, 1);
+        const QPointF back = picture.toWidget({8100, 5350});
+        EXPECT_NEAR(picture.toPicture(back).x, 8100, 1e-6);
+        EXPECT_NEAR(picture.toPicture(back).y, 5350, 1e-6);
     }
 }
 

@@ -360,9 +360,7 @@ TEST_F(PanelsInWindow, ObjectsPanelListsAndUpdatePoly) {
     ASSERT_EQ(assigned->count(), 0);
     const PicturePosition at = MapTransform::of(s.settings.view).pictureOf(s.store, lakePoint);
     PictureWidget& picture = window->picture();
-    const QPoint widgetAt(
-        int(at.x / kPictureWidth * picture.width()),
-        int(at.y / (RasterCanvas::kHeight * RasterCanvas::kUnitsPerPixel) * picture.height()));
+    const QPoint widgetAt = picture.toWidget(at).toPoint();
     QTest::mouseDClick(&picture, Qt::LeftButton, Qt::NoModifier, widgetAt);
     ASSERT_EQ(assigned->count(), 1);
     EXPECT_EQ(assigned->item(0)->text().toStdString(),

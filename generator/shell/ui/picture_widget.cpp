@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varnock {
 
@@ -27,8 +28,8 @@ QRect PictureWidget::imageRect() const {
     const double pictureW = std::max(canvas_.width(), 1);
     const double pictureH = std::max(canvas_.height(), 1);
     const double scale = std::min(width() / pictureW, height() / pictureH);
-    const int w = std::max(1, static_cast<int>(pictureW * scale));
-    const int h = std::max(1, static_cast<int>(pictureH * scale));
+    const int w = std::clamp(static_cast<int>(std::lround(pictureW * scale)), 1, std::max(width(), 1));
+    const int h = std::clamp(static_cast<int>(std::lround(pictureH * scale)), 1, std::max(height(), 1));
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
@@ -37,6 +38,13 @@ PicturePosition PictureWidget::toPicture(QPointF at) const {
     const double unitsX = canvas_.width() * RasterCanvas::kUnitsPerPixel / double(r.width());
     const double unitsY = canvas_.height() * RasterCanvas::kUnitsPerPixel / double(r.height());
     return {(at.x() - r.left()) * unitsX, (at.y() - r.top()) * unitsY};
+}
+
+QPointF PictureWidget::toWidget(PicturePosition at) const {
+    const QRect r = imageRect();
+    const double unitsX = canvas_.width() * RasterCanvas::kUnitsPerPixel / double(r.width());
+    const double unitsY = canvas_.height() * RasterCanvas::kUnitsPerPixel / double(r.height());
+    return {r.left() + at.x / unitsX, r.top() + at.y / unitsY};
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -16,6 +16,8 @@ public:
 
     // Picture units under a widget position.
     PicturePosition toPicture(QPointF at) const;
+    // The widget position of a place on the picture.
+    QPointF toWidget(PicturePosition at) const;
     // Where the picture lies within the widget: the largest rectangle of the picture's shape.
     QRect imageRect() const;
 
