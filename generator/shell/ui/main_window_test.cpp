@@ -547,12 +547,12 @@ TEST_F(GeneratorWindow, NewLandclassIsPaintedByClicksOnTheBitmapView) {
     type("TERRAIN.LCText5", "17");
     type("TERRAIN.LCText6", "3");
 
-    // The middle of the 200 x 150 bitmap, drawn 10 units a pixel from (100, 100).
+    // Inside pixel (100, 75), the middle of the 200 x 150 bitmap, drawn 10 units a pixel from
+    // (100, 100); clicked off the pixel's edge so rounding cannot move it to a neighbour.
     const ViewSettings& v = s.settings.view;
-    const double x = v.bitmapOffsetX + 100 * v.pixelSize, y = v.bitmapOffsetY + 75 * v.pixelSize;
+    const double x = v.bitmapOffsetX + 100.5 * v.pixelSize, y = v.bitmapOffsetY + 75.5 * v.pixelSize;
     PictureWidget& picture = window->picture();
-    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(int(x / 16200 * picture.width()), int(y / 10710 * picture.height())));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, picture.toWidget({x, y}).toPoint());
     EXPECT_EQ(std::count(s.landclass.cells.begin(), s.landclass.cells.end(), 17), 25);
     EXPECT_TRUE(find<QLineEdit>("status")->text().startsWith("Clicked at  18,  14"))
         << find<QLineEdit>("status")->text().toStdString();
