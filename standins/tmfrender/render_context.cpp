@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace tmf {
@@ -20,8 +21,10 @@ std::uint64_t key(std::int64_t column, std::int64_t row) {
     return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
 }
 
-std::vector<std::int16_t> elevationsOf(const std::uint8_t* cell) {
-    std::vector<std::int16_t> samples(kSamples);
+// The cell's heights in a buffer kept for the thread: a map paint renders hundreds of cells, and
+// a fresh 130 KB vector for each one cost more in page faults than the shading itself.
+std::span<const std::int16_t> elevationsOf(const std::uint8_t* cell) {
+    thread_local std::vector<std::int16_t> samples(kSamples);
     for (std::size_t k = 0; k < kSamples; ++k)
         samples[k] = static_cast<std::int16_t>(cell[2 * k] | (cell[2 * k + 1] << 8));
     return samples;
@@ -96,7 +99,7 @@ void* RenderContext::render(const std::uint8_t* data, double north, double west,
     auto* block = static_cast<std::uint16_t*>(std::malloc(kSamples * 2));
     if (!block)
         return nullptr;
-    const std::vector<std::int16_t> heights = elevationsOf(samples);
+    const std::span<const std::int16_t> heights = elevationsOf(samples);
     if (shadingFlag == 0) {
         std::memcpy(block, heights.data(), kSamples * 2);
         return block;
