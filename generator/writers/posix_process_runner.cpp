@@ -1,6 +1,7 @@
 #include "generator/writers/posix_process_runner.h"
 
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -25,8 +26,20 @@ ProcessResult spawn(const ProcessCommand& command, pid_t& pid) {
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    // The environment as it is, with the window state set for a maximised start and taken out
+    // otherwise, so the state never leaks on from our own parent.
+    const std::string prefix = std::string(kWindowStateVariable) + "=";
+    std::string maximised = prefix + "maximised";
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, prefix.size()) != prefix)
+            envp.push_back(*e);
+    if (command.window == WindowState::Maximised)
+        envp.push_back(maximised.data());
+    envp.push_back(nullptr);
+
     // posix_spawn, not posix_spawnp: the program is the file named, never one found on PATH.
-    const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data());
     if (error != 0)
         return {ProcessResult::Status::NotStarted, 0, std::strerror(error)};
     return {ProcessResult::Status::Started, 0, {}};

@@ -104,5 +104,24 @@ TEST(PosixProcessRunner, StartReturnsWhileTheProgramRunsOn) {
     EXPECT_EQ(readText(p.out), "[started]");
 }
 
+// FULL SCREEN reaches the started program through the environment; a state set for our own
+// process never leaks on to a program started in a normal window.
+TEST(PosixProcessRunner, HandsTheWindowStateToTheProgram) {
+    test::TempFolder folder;
+    const fs::path program = folder.path() / "state.exe";
+    const fs::path out = folder.path() / "state.txt";
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s' \"${VT_WINDOW_STATE:-none}\" > \"$1\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+    setenv(kWindowStateVariable, "maximised", 1);
+    PosixProcessRunner runner;
+    RecordingReporter events;
+    for (const auto& [state, expected] : {std::pair{WindowState::Maximised, "maximised"},
+                                          std::pair{WindowState::Normal, "none"}}) {
+        ASSERT_TRUE(runner.run({program, {out.string()}, state}, events).ranCleanly());
+        EXPECT_EQ(readText(out), expected);
+    }
+    unsetenv(kWindowStateVariable);
+}
+
 } // namespace
 } // namespace varnock

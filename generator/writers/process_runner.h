@@ -11,6 +11,11 @@ namespace varnock {
 // How a started program's window should come up. Both states are focused.
 enum class WindowState { Normal, Maximised };
 
+// X11 has no start-up state a parent can set for a child's window, so the runners hand a
+// maximised state to the program in this environment variable, set to "maximised"; our programs
+// (the viewer) read it when they first show their window.
+inline constexpr const char* kWindowStateVariable = "VT_WINDOW_STATE";
+
 // A program and its arguments, one element per argument. Nothing is ever handed to a shell, so a
 // folder such as "addon scenery" needs no quoting and no character of a file name is special.
 struct ProcessCommand {

@@ -51,6 +51,10 @@ int main(int argc, char* argv[]) {
     for (const std::string& path : windowPaths(remaining))
         paths.append(QString::fromLocal8Bit(path.c_str()));
     frame.openQuietly(paths);
-    frame.show();
+    // The generator's FULL SCREEN starts the viewer maximised; this is how the state arrives.
+    if (qgetenv("VT_WINDOW_STATE") == "maximised")
+        frame.showMaximized();
+    else
+        frame.show();
     return app.exec();
 }

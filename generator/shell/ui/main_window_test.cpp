@@ -496,6 +496,17 @@ TEST(QtProcessRunnerTest, ExitCodeErrorOutputArgumentsAndMissingProgram) {
     std::ifstream in(written);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), argument);
 
+    // FULL SCREEN reaches the started program through the environment, and only then.
+    const fs::path stateProgram = folder.path() / "state.exe";
+    std::ofstream(stateProgram) << "#!/bin/sh\nprintf '%s' \"${VT_WINDOW_STATE:-none}\" > \"$1\"\n";
+    fs::permissions(stateProgram, fs::perms::owner_all);
+    for (const auto& [state, expected] : {std::pair{WindowState::Maximised, "maximised"},
+                                          std::pair{WindowState::Normal, "none"}}) {
+        ASSERT_TRUE(runner.run({stateProgram, {written.string()}, state}, reporter).ranCleanly());
+        std::ifstream stateIn(written);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stateIn), {}), expected);
+    }
+
     const ProcessResult missing = runner.run({folder.path() / "no such.exe", {}}, reporter);
     EXPECT_EQ(missing.status, ProcessResult::Status::NotStarted);
     EXPECT_FALSE(missing.error.empty());

@@ -1,6 +1,7 @@
 #include "generator/shell/ui/process_runner_qt.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ void prepare(QProcess& process, const ProcessCommand& command) {
     for (const std::string& a : command.arguments)
         arguments << QString::fromStdString(a);
     process.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(kWindowStateVariable);
+    if (command.window == WindowState::Maximised)
+        environment.insert(kWindowStateVariable, "maximised");
+    process.setProcessEnvironment(environment);
 }
 
 void reportErrorOutput(QProcess& process, Reporter& events) {
