@@ -19,6 +19,8 @@ public:
     virtual void clearDiagnostics() = 0;
     // Progress text on the map picture.
     virtual void print(const std::string& text) = 0;
+    // Progress text that goes on at the end of the last printed line (the VTP writer's marks).
+    virtual void printContinued(const std::string& text) { print(text); }
     // Lets the user interface process its pending events.
     virtual void pumpEvents() {}
 };
@@ -30,6 +32,11 @@ public:
     void diagnostic(const std::string& line) override { diagnostics.push_back(line); }
     void clearDiagnostics() override { diagnostics.clear(); }
     void print(const std::string& text) override { printed.push_back(text); }
+    void printContinued(const std::string& text) override {
+        if (printed.empty())
+            printed.emplace_back();
+        printed.back() += text;
+    }
     void pumpEvents() override { ++pumps; }
 
     std::string lastStatus() const { return statuses.empty() ? std::string() : statuses.back(); }

@@ -90,7 +90,7 @@ VtpProgress::VtpProgress(int vtpPointCount, Reporter& reporter)
 void VtpProgress::add(int units) {
     counter_ += units;
     while (counter_ / total_ > threshold_) {
-        reporter_.print("-");
+        reporter_.printContinued("-");
         threshold_ += kProgressStep;
     }
 }

@@ -41,8 +41,8 @@ TEST(VtpWriter, RoadsOfThirtyAndTwentyEightPoints) {
     // 0.445 % passed from 0 on: 107 marks up to 29 / 61 and 100 more up to 56 / 61.
     ASSERT_EQ(s.store.vtpPointCount, 61);
     ASSERT_FALSE(w.reporter.printed.empty());
-    EXPECT_EQ(w.reporter.printed[0], "Writing VTP.... ");
-    EXPECT_EQ(std::count(w.reporter.printed.begin(), w.reporter.printed.end(), "-"), 207);
+    // The marks go on along the line that announced the writing.
+    EXPECT_EQ(w.reporter.printed[0], "Writing VTP.... " + std::string(207, '-'));
 }
 
 std::vector<P> withTypes(std::vector<P> points, const std::vector<std::pair<int, int>>& types) {

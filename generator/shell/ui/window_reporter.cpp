@@ -36,6 +36,11 @@ void WindowReporter::print(const std::string& text) {
     picture_.update();
 }
 
+void WindowReporter::printContinued(const std::string& text) {
+    text_.printContinued(canvas_, background_, text);
+    picture_.update();
+}
+
 void WindowReporter::pumpEvents() {
     picture_.update();
     QCoreApplication::processEvents();

@@ -22,6 +22,7 @@ public:
     void diagnostic(const std::string& line) override;
     void clearDiagnostics() override;
     void print(const std::string& text) override;
+    void printContinued(const std::string& text) override;
     void pumpEvents() override;
 
     // The picture was redrawn: printing starts at the top again.
