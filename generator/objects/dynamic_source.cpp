@@ -160,10 +160,10 @@ std::string DynamicSource::pathLabel(const Path& path) const {
 }
 
 const DynamicSource::Path& DynamicSource::choosePath(const MapPointStore& store, const StoreRun& run,
-                                                     const DynamicSpecification& specification,
+                                                     const DynamicDefinition& definition,
                                                      std::vector<int>& walk, bool& isNew) {
-    const auto key = std::make_tuple(specification.offset, specification.side == "right",
-                                     specification.direction, specification.altitude);
+    const auto key = std::make_tuple(definition.offset, definition.side == "right",
+                                     definition.direction, definition.altitude);
     for (const Path& p : polygonPaths_) {
         if (p.key == key) {
             isNew = false;
@@ -171,7 +171,7 @@ const DynamicSource::Path& DynamicSource::choosePath(const MapPointStore& store,
         }
     }
     isNew = true;
-    walk = pathWalk(store, run, specification.direction == 1, options_.pathDensity);
+    walk = pathWalk(store, run, definition.direction == 1, options_.pathDensity);
     const int nodes = walk.empty() ? 0 : static_cast<int>(walk.size()) - 1;
     Path p;
     p.key = key;
@@ -183,22 +183,22 @@ const DynamicSource::Path& DynamicSource::choosePath(const MapPointStore& store,
     return polygonPaths_.back();
 }
 
-void DynamicSource::addObject(const DynamicSpecification& specification, const Path& path, int carsPlaced,
+void DynamicSource::addObject(const DynamicDefinition& definition, const Path& path, int carsPlaced,
                               RandomSource& random) {
     const int k = ++lastObject_;
     ++objects_;
     line(chain_, "object_" + std::to_string(k) + "  label  word");
-    if (const std::string entry = chainEntry(specification.name, k); !entry.empty())
+    if (const std::string entry = chainEntry(definition.name, k); !entry.empty())
         line(chain_, entry);
     line(definitions_, ";************** OBJECT " + std::to_string(k) + " *******************");
     line(definitions_, "object_definition_" + std::to_string(k) + "   label  word");
     if (k < kObjectLimit) {
-        const bool train = isTrain(specification.name);
+        const bool train = isTrain(definition.name);
         // Drawing again until the spacing is at most 255 picks each of 0 ... 255 alike once the
         // spacing reaches 256; one draw over 256 values does the same without an endless loop.
-        const double spacing = train && specification.name.size() == 18 ? carsPlaced
-                               : specification.spacing > 256            ? Int(random.next() * 256)
-                                                             : Int(random.next() * specification.spacing);
+        const double spacing = train && definition.name.size() == 18 ? carsPlaced
+                               : definition.spacing > 256            ? Int(random.next() * 256)
+                                                             : Int(random.next() * definition.spacing);
         line(definitions_, "    ANTI_COLLISION_OFF TRUE");
         line(definitions_, "    MOVE_XYZ " + t(spacing) + ", 1, 0, 0");
         if (train || random.next() < 0.1 || !path.hasSpawns)
@@ -212,15 +212,15 @@ void DynamicSource::addObject(const DynamicSpecification& specification, const P
 }
 
 void DynamicSource::addAssignment(const MapPointStore& store, const StoreRun& run,
-                                  const DynamicSpecification& specification, RandomSource& random) {
+                                  const DynamicDefinition& definition, RandomSource& random) {
     if (run.end - run.start < options_.minimumLength || lastObject_ >= kObjectLimit)
         return;
     std::vector<int> walk;
     bool isNew = false;
-    const Path path = choosePath(store, run, specification, walk, isNew);
-    const double count = Int(specification.count);
+    const Path path = choosePath(store, run, definition, walk, isNew);
+    const double count = Int(definition.count);
     for (int car = 0; car < count && lastObject_ < kLastObjectNumber; ++car)
-        addObject(specification, path, car, random);
+        addObject(definition, path, car, random);
     if (isNew) {
         line(paths_, ";" + std::string(64, '*'));
         line(paths_, pathLabel(path) + " label  word");
@@ -229,9 +229,9 @@ void DynamicSource::addAssignment(const MapPointStore& store, const StoreRun& ru
         line(paths_, " SET_HEADING 47671");
         line(paths_, " MOVE_XYZ 1, 5, 0, 0");
         line(paths_, "");
-        const double offset = specification.side == "right" ? -specification.offset : specification.offset;
-        spawnNodes_ += writeSpawnNodes(paths_, store, walk, offset, specification.altitude,
-                                       specification.speed, path.firstSpawn);
+        const double offset = definition.side == "right" ? -definition.offset : definition.offset;
+        spawnNodes_ += writeSpawnNodes(paths_, store, walk, offset, definition.altitude,
+                                       definition.speed, path.firstSpawn);
     }
     line(paths_, "DJUMP  " + pathLabel(path));
     line(paths_, "");

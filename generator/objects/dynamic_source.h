@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/model/bitmap_frame.h"
-#include "generator/objects/object_specification.h"
+#include "generator/objects/object_definition.h"
 
 #include <string>
 #include <tuple>
@@ -49,7 +49,7 @@ public:
     // only for the last run, whose chain ends the file's object list.
     void beginRun(const StoreRun& run);
     void addAssignment(const MapPointStore& store, const StoreRun& run,
-                       const DynamicSpecification& specification, RandomSource& random);
+                       const DynamicDefinition& definition, RandomSource& random);
     void endRun(bool moreRunsFollow);
 
     // The whole source text, with its end.
@@ -68,8 +68,8 @@ private:
     };
 
     const Path& choosePath(const MapPointStore& store, const StoreRun& run,
-                           const DynamicSpecification& specification, std::vector<int>& walk, bool& isNew);
-    void addObject(const DynamicSpecification& specification, const Path& path, int carsPlaced,
+                           const DynamicDefinition& definition, std::vector<int>& walk, bool& isNew);
+    void addObject(const DynamicDefinition& definition, const Path& path, int carsPlaced,
                    RandomSource& random);
     std::string pathLabel(const Path& path) const;
 

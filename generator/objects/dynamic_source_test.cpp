@@ -32,8 +32,8 @@ struct Dynamic {
         for (std::size_t r = 0; r < runs.size(); ++r) {
             source.beginRun(runs[r]);
             for (const std::string& a : assignments)
-                for (const SpecificationFields& f : splitAssignment(a))
-                    source.addAssignment(objects.store, runs[r], dynamicSpecification(f), random);
+                for (const DefinitionFields& f : splitAssignment(a))
+                    source.addAssignment(objects.store, runs[r], dynamicDefinition(f), random);
             source.endRun(r + 1 < runs.size());
         }
         objectCount = source.objects();

@@ -8,7 +8,7 @@
 #include "generator/objects/culling_grid.h"
 #include "generator/objects/density_map.h"
 #include "generator/objects/dynamic_compile.h"
-#include "generator/objects/object_specification.h"
+#include "generator/objects/object_definition.h"
 #include "generator/objects/store_runs.h"
 
 #include <optional>
@@ -53,19 +53,19 @@ double densityFactor(const RunContext& c, const StoreRun& run) {
     return c.density->factor(c.settings.frame, c.store.longitude[s], c.store.latitude[s]);
 }
 
-// The run's assignment, specification by specification. False when an .apt file failed.
+// The run's assignment, definition by definition. False when an .apt file failed.
 bool placeRun(RunContext& c, const StoreRun& run, std::string_view assignment) {
-    for (const SpecificationFields& fields : splitAssignment(assignment)) {
+    for (const DefinitionFields& fields : splitAssignment(assignment)) {
         if (isDynamicName(fields.front())) {
             if (c.dynamic)
-                c.dynamic->addAssignment(c.store, run, dynamicSpecification(fields), c.placement.random);
+                c.dynamic->addAssignment(c.store, run, dynamicDefinition(fields), c.placement.random);
             continue;
         }
         if (!c.apt)
             continue;
-        const StaticSpecification specification = staticSpecification(fields);
-        c.reporter.diagnostic(placementLine(run.polygon, specification));
-        if (!placeStaticObjects(c.placement, run, specification, densityFactor(c, run), *c.apt,
+        const StaticDefinition definition = staticDefinition(fields);
+        c.reporter.diagnostic(placementLine(run.polygon, definition));
+        if (!placeStaticObjects(c.placement, run, definition, densityFactor(c, run), *c.apt,
                                 c.result.marks, c.reporter))
             return false;
     }

@@ -51,7 +51,7 @@ std::filesystem::path dynamicSourceFile(const ObjectPassSettings& settings, cons
 std::filesystem::path dynamicInstalledFile(const ObjectPassSettings& settings, const DynamicTile& tile);
 
 // One object pass over the store: every run's object assignment (by its colour index in
-// `assignments`) is cut into specifications; static ones are placed along the run into the .apt
+// `assignments`) is cut into definitions; static ones are placed along the run into the .apt
 // files, "dyn_" ones go to the dynamic source of `tile`. Then the files are written, and a dynamic
 // source that defines objects is compiled with the working folder's bglc.exe and copied into the
 // scenery folder. Stops at the first file that cannot be written, or a compile or copy that

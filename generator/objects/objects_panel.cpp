@@ -21,20 +21,20 @@ void pickEntry(ObjectsPanelState& state, ObjectList list, int entry) {
     const std::vector<std::string>& entries = listOf(state, list);
     if (!holds(entries, entry))
         return;
-    state.specification = std::string(trimBlanks(entries[static_cast<std::size_t>(entry)]));
+    state.definition = std::string(trimBlanks(entries[static_cast<std::size_t>(entry)]));
     state.editSource = EditSource{list, entry};
 }
 
-void writeBackSpecification(ObjectsPanelState& state) {
+void writeBackDefinition(ObjectsPanelState& state) {
     if (!state.editSource)
         return;
     std::vector<std::string>& entries = listOf(state, state.editSource->list);
     if (holds(entries, state.editSource->entry))
-        entries[static_cast<std::size_t>(state.editSource->entry)] = state.specification;
+        entries[static_cast<std::size_t>(state.editSource->entry)] = state.definition;
 }
 
-void addSpecification(ObjectsPanelState& state, ObjectList list) {
-    listOf(state, list).emplace_back(trimBlanks(state.specification));
+void addDefinition(ObjectsPanelState& state, ObjectList list) {
+    listOf(state, list).emplace_back(trimBlanks(state.definition));
 }
 
 void addPaletteEntryToAssigned(ObjectsPanelState& state, std::optional<int> selectedPaletteEntry) {

@@ -12,18 +12,18 @@ class MapPointStore;
 
 enum class ObjectList { Palette, Assigned };
 
-// Which list entry the specification box was last filled from.
+// Which list entry the definition box was last filled from.
 struct EditSource {
     ObjectList list = ObjectList::Palette;
     int entry = 0;
     bool operator==(const EditSource&) const = default;
 };
 
-// What the Objects panel holds while the user edits: the specification box, the palette of
-// available specifications, the specifications assigned to the selected line, the side box and
+// What the Objects panel holds while the user edits: the definition box, the palette of
+// available definitions, the definitions assigned to the selected line, the side box and
 // which set of column captions is shown. Every button of the panel is one function below.
 struct ObjectsPanelState {
-    std::string specification;
+    std::string definition;
     std::vector<std::string> palette;  // "List of available objects"
     std::vector<std::string> assigned; // "List of objects assigned to selected line"
     std::optional<EditSource> editSource;
@@ -31,16 +31,16 @@ struct ObjectsPanelState {
     bool dynamicLabels = false;
 };
 
-// Double click on an entry of either list: the entry, trimmed, goes into the specification box
+// Double click on an entry of either list: the entry, trimmed, goes into the definition box
 // and becomes the edit source. An index outside the list does nothing.
 void pickEntry(ObjectsPanelState& state, ObjectList list, int entry);
 
-// "OK": the specification box replaces the edit-source entry. Nothing happens without one.
-void writeBackSpecification(ObjectsPanelState& state);
+// "OK": the definition box replaces the edit-source entry. Nothing happens without one.
+void writeBackDefinition(ObjectsPanelState& state);
 
-// "ADD" beside the palette, and the upper "ADD" beside the assigned list: the specification box,
+// "ADD" beside the palette, and the upper "ADD" beside the assigned list: the definition box,
 // trimmed, is appended to that list.
-void addSpecification(ObjectsPanelState& state, ObjectList list);
+void addDefinition(ObjectsPanelState& state, ObjectList list);
 
 // The lower "ADD": the selected palette entry followed by a blank goes to the assigned list.
 void addPaletteEntryToAssigned(ObjectsPanelState& state, std::optional<int> selectedPaletteEntry);
@@ -50,7 +50,7 @@ void addPaletteEntryToAssigned(ObjectsPanelState& state, std::optional<int> sele
 // writes over an entry the user did not pick.
 void deleteEntry(ObjectsPanelState& state, ObjectList list, std::optional<int> selected);
 
-// The assignment text of a list of specifications: each entry followed by "z".
+// The assignment text of a list of definitions: each entry followed by "z".
 std::string assignmentText(const std::vector<std::string>& entries);
 
 // "UPDATE POLY": the assigned list becomes the object assignment of the colour index of store

@@ -21,26 +21,26 @@ ObjectsPanelState panel() {
 TEST(ObjectsPanel, PickingAnEntryFillsTheBoxAndOkWritesItBack) {
     ObjectsPanelState s = panel();
     pickEntry(s, ObjectList::Palette, 0);
-    EXPECT_EQ(s.specification, "tree 100 1 1,2z");
-    s.specification = "tree 50 1 1,2";
-    writeBackSpecification(s);
+    EXPECT_EQ(s.definition, "tree 100 1 1,2z");
+    s.definition = "tree 50 1 1,2";
+    writeBackDefinition(s);
     EXPECT_EQ(s.palette[0], "tree 50 1 1,2");
 
     pickEntry(s, ObjectList::Assigned, 0);
-    EXPECT_EQ(s.specification, "house 10 2");
-    s.specification = "house 20 2";
-    writeBackSpecification(s);
+    EXPECT_EQ(s.definition, "house 10 2");
+    s.definition = "house 20 2";
+    writeBackDefinition(s);
     EXPECT_EQ(s.assigned, Entries{"house 20 2"});
 
     pickEntry(s, ObjectList::Palette, 7); // no such entry: nothing changes
     EXPECT_EQ(s.editSource, (EditSource{ObjectList::Assigned, 0}));
 }
 
-TEST(ObjectsPanel, AddsTrimmedSpecificationsAndPaletteEntriesWithABlank) {
+TEST(ObjectsPanel, AddsTrimmedDefinitionsAndPaletteEntriesWithABlank) {
     ObjectsPanelState s = panel();
-    s.specification = "  lamp 4 1 0,1  ";
-    addSpecification(s, ObjectList::Palette);
-    addSpecification(s, ObjectList::Assigned);
+    s.definition = "  lamp 4 1 0,1  ";
+    addDefinition(s, ObjectList::Palette);
+    addDefinition(s, ObjectList::Assigned);
     EXPECT_EQ(s.palette.back(), "lamp 4 1 0,1");
     EXPECT_EQ(s.assigned.back(), "lamp 4 1 0,1");
 
@@ -59,13 +59,13 @@ TEST(ObjectsPanel, DeleteKeepsTheEditSourceOnItsEntry) {
     EXPECT_EQ(s.palette.size(), 3u);
     deleteEntry(s, ObjectList::Palette, 0);
     EXPECT_EQ(s.editSource, (EditSource{ObjectList::Palette, 1}));
-    s.specification = "third, changed";
-    writeBackSpecification(s);
+    s.definition = "third, changed";
+    writeBackDefinition(s);
     EXPECT_EQ(s.palette, (Entries{"building 5 1 0,0", "third, changed"}));
 
     deleteEntry(s, ObjectList::Palette, 1); // the edit source itself
     EXPECT_FALSE(s.editSource);
-    writeBackSpecification(s);
+    writeBackDefinition(s);
     EXPECT_EQ(s.palette, Entries{"building 5 1 0,0"});
 }
 

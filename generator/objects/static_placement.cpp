@@ -24,13 +24,13 @@ struct Draws {
 };
 
 // The draws of one candidate point, in their order: offset, three sizes, six parameters.
-Draws draw(const StaticSpecification& specification, RandomSource& random) {
+Draws draw(const StaticDefinition& definition, RandomSource& random) {
     Draws d;
-    d.offset = 10 * specification.offset.at(random.next());
+    d.offset = 10 * definition.offset.at(random.next());
     for (double& s : d.sizes)
-        s = specification.size.at(random.next());
+        s = definition.size.at(random.next());
     for (std::size_t p = 0; p < d.parameters.size(); ++p)
-        d.parameters[p] = Int(specification.parameters[p].at(random.next()));
+        d.parameters[p] = Int(definition.parameters[p].at(random.next()));
     return d;
 }
 
@@ -48,15 +48,15 @@ bool carriesObject(const MapPointStore& store, int i) {
 } // namespace
 
 bool placeStaticObjects(const StaticPlacement& pl, const StoreRun& run,
-                        const StaticSpecification& specification, double factor, AptFiles& apt,
+                        const StaticDefinition& definition, double factor, AptFiles& apt,
                         std::vector<ObjectMark>& marks, Reporter& reporter) {
     const MapPointStore& store = pl.store;
     const double referenceLatitude = pl.frame.centreLatitude;
     const double referenceLongitude = pl.frame.centreLongitude;
     const double cosReference = std::cos(referenceLatitude * kDegree);
-    const double spacing = Int(100 / (factor * specification.density));
-    const double group = specification.group > 1 ? 1 : specification.group;
-    const std::string type = "@" + pl.objectPath + "\\" + specification.name;
+    const double spacing = Int(100 / (factor * definition.density));
+    const double group = definition.group > 1 ? 1 : definition.group;
+    const std::string type = "@" + pl.objectPath + "\\" + definition.name;
 
     double i = run.start + 1;
     for (;;) {
@@ -65,7 +65,7 @@ bool placeStaticObjects(const StaticPlacement& pl, const StoreRun& run,
         // Also ends on a spacing that is no number (a density of 0 makes it infinite).
         if (!(i <= run.end - 7) || !store.holds(static_cast<int>(i)))
             break;
-        const Draws d = draw(specification, pl.random);
+        const Draws d = draw(definition, pl.random);
         const int p = static_cast<int>(i);
         if (!carriesObject(store, p))
             continue;
@@ -78,7 +78,7 @@ bool placeStaticObjects(const StaticPlacement& pl, const StoreRun& run,
         const LineDirection direction = lineDirection(store, p, p + 1, p - 1);
 
         double offset = d.offset;
-        if (specification.side == "right" || (specification.side == "both" && pl.random.next() > 0.5))
+        if (definition.side == "right" || (definition.side == "both" && pl.random.next() > 0.5))
             offset = -offset;
         const double ox = std::cos(direction.theta) * -offset;
         const double oy = std::sin(direction.theta) * offset;
@@ -91,7 +91,7 @@ bool placeStaticObjects(const StaticPlacement& pl, const StoreRun& run,
         if (pl.culling && pl.cullAmount != 0 && !pl.culling->admit(placedLon, placedLat, pl.cullAmount))
             continue;
 
-        object.type = specification.isBuilding() ? std::string() : type;
+        object.type = definition.isBuilding() ? std::string() : type;
         object.sizes = d.sizes;
         object.orientation = direction.orientation;
         object.parameters = d.parameters;
@@ -100,7 +100,7 @@ bool placeStaticObjects(const StaticPlacement& pl, const StoreRun& run,
             store.py[k] + store.y13[k] / 255.0 - 2 * 4.7 * (oy * 180 * 32 / 512 / 60) / 926.11};
         if (std::isfinite(mark.x) && std::isfinite(mark.y))
             marks.push_back(mark);
-        if (!apt.add(object, specification.isBuilding(), reporter))
+        if (!apt.add(object, definition.isBuilding(), reporter))
             return false;
     }
     return true;

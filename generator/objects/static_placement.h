@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/model/bitmap_frame.h"
-#include "generator/objects/object_specification.h"
+#include "generator/objects/object_definition.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ struct ObjectMark {
 };
 inline constexpr int kObjectMarkPenWidth = 4;
 
-// What static placement reads besides the run and its specification.
+// What static placement reads besides the run and its definition.
 struct StaticPlacement {
     const MapPointStore& store;
     const BitmapFrame& frame; // the project's frame; its centre is the file's reference point
@@ -33,13 +33,13 @@ struct StaticPlacement {
     RandomSource& random;
 };
 
-// Places the objects of one specification along a run: a candidate point every few entries
+// Places the objects of one definition along a run: a candidate point every few entries
 // (the spacing follows the density, scaled by the density factor `factor`, and the group), sizes
 // and parameters drawn for each, no object on an empty slot, a separator or next to a node point,
 // the object turned along the run and shifted to its side, and culled by the grid. Each object goes
 // to `apt` and gets its map mark. False when an .apt file could not be written.
 bool placeStaticObjects(const StaticPlacement& placement, const StoreRun& run,
-                        const StaticSpecification& specification, double factor, AptFiles& apt,
+                        const StaticDefinition& definition, double factor, AptFiles& apt,
                         std::vector<ObjectMark>& marks, Reporter& reporter);
 
 } // namespace varnock

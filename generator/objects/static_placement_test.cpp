@@ -69,7 +69,7 @@ std::vector<int> range(int from, int to, int step = 1) {
 TEST(StaticPlacement, StepFollowsDensityGroupAndDraw) {
     // A run of 30 points from entry 7: candidates run from entry 9 up to entry 31 (end 38 - 7).
     const struct {
-        const char* specification;
+        const char* definition;
         double draw;
         std::vector<int> entries;
     } cases[] = {
@@ -84,10 +84,10 @@ TEST(StaticPlacement, StepFollowsDensityGroupAndDraw) {
     for (const auto& c : cases) {
         StaticPass p;
         p.objects.addEastLine(4, 30);
-        p.assignments[4] = c.specification;
+        p.assignments[4] = c.definition;
         const ObjectPassResult r = p.run(c.draw);
-        ASSERT_TRUE(r.succeeded) << c.specification;
-        EXPECT_EQ(p.markedEntries(r), c.entries) << c.specification << " draw " << c.draw;
+        ASSERT_TRUE(r.succeeded) << c.definition;
+        EXPECT_EQ(p.markedEntries(r), c.entries) << c.definition << " draw " << c.draw;
         EXPECT_EQ(r.staticObjects, static_cast<int>(c.entries.size()));
         EXPECT_EQ(occurrences(p.apt(), "POLY3D"), r.staticObjects);
     }

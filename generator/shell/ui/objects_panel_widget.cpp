@@ -23,15 +23,15 @@ ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bin
     : ScrolledPanel("panel.Objects", parent), panel_(o), lists_(lists), bindings_(bindings) {
     SettingsPanelBuilder b(content(), bindings, objectsSettings(), o);
     b.heading("Objects");
-    specification_ = new QLineEdit(&content());
-    specification_->setObjectName("Form5.SPEC");
-    specification_->setToolTip("One object specification, for the lists");
-    connect(specification_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { state_.specification = bytes(t); });
-    b.add("", specification_);
-    b.button("OK", "OK", "Write the specification back over the entry it came from", [this] {
+    definition_ = new QLineEdit(&content());
+    definition_->setObjectName("Form5.SPEC");
+    definition_->setToolTip("One object definition, for the lists");
+    connect(definition_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { state_.definition = bytes(t); });
+    b.add("", definition_);
+    b.button("OK", "OK", "Write the definition back over the entry it came from", [this] {
         const bool fromPalette = state_.editSource && state_.editSource->list == ObjectList::Palette;
-        writeBackSpecification(state_);
+        writeBackDefinition(state_);
         if (fromPalette)
             paletteChanged();
         showLists();
@@ -50,11 +50,11 @@ ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bin
          {std::pair{palette_, ObjectList::Palette}, std::pair{assigned_, ObjectList::Assigned}})
         connect(list, &QListWidget::itemDoubleClicked, this, [this, list, which](QListWidgetItem* item) {
             pickEntry(state_, which, list->row(item));
-            specification_->setText(QString::fromLatin1(state_.specification.c_str()));
+            definition_->setText(QString::fromLatin1(state_.definition.c_str()));
         });
 
-    b.button("ADDPALETTE", "ADD", "Add the specification to the available objects", [this] {
-        addSpecification(state_, ObjectList::Palette);
+    b.button("ADDPALETTE", "ADD", "Add the definition to the available objects", [this] {
+        addDefinition(state_, ObjectList::Palette);
         paletteChanged();
     });
     b.button("DELETEPALETTE", "DELETE", "Remove the selected available object", [this] {
@@ -62,8 +62,8 @@ ObjectsPanelWidget::ObjectsPanelWidget(ObjectsPanel& o, ProjectLists& lists, Bin
         paletteChanged();
     });
     b.add("", assigned_);
-    b.button("ADDSPEC", "ADD", "Assign the specification to the selected line", [this] {
-        addSpecification(state_, ObjectList::Assigned);
+    b.button("ADDSPEC", "ADD", "Assign the definition to the selected line", [this] {
+        addDefinition(state_, ObjectList::Assigned);
         showLists();
     });
     b.button("ADDSELECTED", "ADD", "Assign the selected available object to the selected line", [this] {

@@ -15,8 +15,8 @@ namespace varnock {
 
 class Bindings;
 
-// The Objects panel: the specification box, the palette of available specifications and the
-// specifications assigned to the selected line, the object placed along lines with its culling
+// The Objects panel: the definition box, the palette of available definitions and the
+// definitions assigned to the selected line, the object placed along lines with its culling
 // and output options, and the buttons that write the object files and call Airport for Windows.
 // The list buttons work on the panel's own state; what reaches beyond it is asked of the window.
 class ObjectsPanelWidget : public ScrolledPanel {
@@ -50,7 +50,7 @@ private:
     Bindings& bindings_;
     ObjectsPanelState state_;
     ObjectsPanelBoxes boxes_;
-    QLineEdit* specification_ = nullptr;
+    QLineEdit* definition_ = nullptr;
     QListWidget* palette_ = nullptr;
     QListWidget* assigned_ = nullptr;
     std::array<QLineEdit*, 4> captioned_{}; // the object, group, size and parameters boxes

@@ -1,4 +1,4 @@
-#include "generator/objects/object_specification.h"
+#include "generator/objects/object_definition.h"
 
 #include "generator/model/number_format.h"
 
@@ -9,15 +9,15 @@ namespace varnock {
 
 namespace {
 
-std::string fieldAt(const SpecificationFields& fields, std::size_t k) {
+std::string fieldAt(const DefinitionFields& fields, std::size_t k) {
     return k <= fields.size() ? fields[k - 1] : std::string();
 }
 
-double valueAt(const SpecificationFields& fields, std::size_t k) {
+double valueAt(const DefinitionFields& fields, std::size_t k) {
     return k <= fields.size() ? fieldValue(fields[k - 1]) : 0.0;
 }
 
-std::string joinedFrom(const SpecificationFields& fields, std::size_t k) {
+std::string joinedFrom(const DefinitionFields& fields, std::size_t k) {
     std::string text;
     for (std::size_t i = k; i <= fields.size(); ++i) {
         if (!text.empty())
@@ -61,9 +61,9 @@ std::size_t numberLength(std::string_view text) {
 
 } // namespace
 
-std::vector<SpecificationFields> splitAssignment(std::string_view assignment) {
-    std::vector<SpecificationFields> specifications;
-    SpecificationFields current;
+std::vector<DefinitionFields> splitAssignment(std::string_view assignment) {
+    std::vector<DefinitionFields> definitions;
+    DefinitionFields current;
     std::string field;
     const auto endField = [&] {
         if (!field.empty())
@@ -76,13 +76,13 @@ std::vector<SpecificationFields> splitAssignment(std::string_view assignment) {
         } else if (c == 'z') {
             endField();
             if (!current.empty())
-                specifications.push_back(std::move(current));
+                definitions.push_back(std::move(current));
             current.clear();
         } else {
             field += c;
         }
     }
-    return specifications;
+    return definitions;
 }
 
 double fieldValue(std::string_view field) {
@@ -106,8 +106,8 @@ bool isDynamicName(std::string_view name) {
     return name.starts_with("dyn_");
 }
 
-StaticSpecification staticSpecification(const SpecificationFields& f) {
-    StaticSpecification s;
+StaticDefinition staticDefinition(const DefinitionFields& f) {
+    StaticDefinition s;
     s.name = fieldAt(f, 1);
     s.density = valueAt(f, 2);
     s.group = valueAt(f, 3);
@@ -120,7 +120,7 @@ StaticSpecification staticSpecification(const SpecificationFields& f) {
     return s;
 }
 
-std::string placementLine(int polygon, const StaticSpecification& s) {
+std::string placementLine(int polygon, const StaticDefinition& s) {
     std::string line = "polygon " + formatNumberTrimmed(polygon) + ": " + s.name;
     const auto add = [&](double v) { line += "  " + formatNumberTrimmed(v); };
     add(s.density);
@@ -136,8 +136,8 @@ std::string placementLine(int polygon, const StaticSpecification& s) {
     return line + "  " + s.comment;
 }
 
-DynamicSpecification dynamicSpecification(const SpecificationFields& f) {
-    DynamicSpecification s;
+DynamicDefinition dynamicDefinition(const DefinitionFields& f) {
+    DynamicDefinition s;
     s.name = fieldAt(f, 1);
     s.count = valueAt(f, 2);
     s.speed = valueAt(f, 3);

@@ -1,35 +1,35 @@
-#include "generator/objects/object_specification.h"
+#include "generator/objects/object_definition.h"
 
 #include <gtest/gtest.h>
 
 namespace varnock {
 namespace {
 
-using Fields = SpecificationFields;
+using Fields = DefinitionFields;
 
-// The panel's default specification, as UPDATE POLY stores it.
+// The panel's default definition, as UPDATE POLY stores it.
 constexpr const char* kDefault =
     "TREES_1\\TRST20_3.API 100 3 10,25 both 100,220 2,3 3,8 20,60 23,66 10,38 17,20 small housez";
 
-TEST(ObjectSpecification, AssignmentsAreCutAtEveryLowercaseZ) {
+TEST(ObjectDefinition, AssignmentsAreCutAtEveryLowercaseZ) {
     const struct {
         const char* text;
-        std::vector<Fields> specifications;
+        std::vector<Fields> definitions;
     } cases[] = {
         {"", {}},
         {"a 1,2z", {{"a", "1", "2"}}},
         {"a,,1  2z b 3z", {{"a", "1", "2"}, {"b", "3"}}},
-        // The comment's own "z" ends the specification; the rest starts another.
+        // The comment's own "z" ends the definition; the rest starts another.
         {"a 1 puzzlez", {{"a", "1", "pu"}, {"le"}}},
-        // Text after the last "z" ends no specification; an empty one is no specification.
+        // Text after the last "z" ends no definition; an empty one is no definition.
         {"a 1z zz b 2", {{"a", "1"}}},
         {"A 1 Zebraz", {{"A", "1", "Zebra"}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(splitAssignment(c.text), c.specifications) << c.text;
+        EXPECT_EQ(splitAssignment(c.text), c.definitions) << c.text;
 }
 
-TEST(ObjectSpecification, FieldsReadTheNumberTheyBeginWith) {
+TEST(ObjectDefinition, FieldsReadTheNumberTheyBeginWith) {
     const struct {
         const char* field;
         double value;
@@ -40,8 +40,8 @@ TEST(ObjectSpecification, FieldsReadTheNumberTheyBeginWith) {
         EXPECT_EQ(fieldValue(c.field), c.value) << c.field;
 }
 
-TEST(ObjectSpecification, StaticFieldsInTheirOrder) {
-    const StaticSpecification s = staticSpecification(splitAssignment(kDefault).at(0));
+TEST(ObjectDefinition, StaticFieldsInTheirOrder) {
+    const StaticDefinition s = staticDefinition(splitAssignment(kDefault).at(0));
     EXPECT_EQ(s.name, "TREES_1\\TRST20_3.API");
     EXPECT_EQ(s.density, 100);
     EXPECT_EQ(s.group, 3);
@@ -56,11 +56,11 @@ TEST(ObjectSpecification, StaticFieldsInTheirOrder) {
     EXPECT_EQ(placementLine(12, s),
               "polygon 12: TREES_1\\TRST20_3.API  100  3  10  25  100  220  2  3  3  8  20  60  "
               "23  66  10  38  17  20  small house");
-    EXPECT_TRUE(staticSpecification({"building"}).isBuilding());
+    EXPECT_TRUE(staticDefinition({"building"}).isBuilding());
 }
 
-TEST(ObjectSpecification, DynamicFieldsHaveNoOffsetMaximum) {
-    const DynamicSpecification d = dynamicSpecification(
+TEST(ObjectDefinition, DynamicFieldsHaveNoOffsetMaximum) {
+    const DynamicDefinition d = dynamicDefinition(
         splitAssignment("dyn_12345678 5 20 30 right 1 200 150 9 9 cars on the roadz").at(0));
     EXPECT_TRUE(isDynamicName(d.name));
     EXPECT_EQ(d.count, 5);

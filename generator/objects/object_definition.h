@@ -7,14 +7,14 @@
 
 namespace varnock {
 
-// The fields of one object specification: the runs of characters between blanks and commas.
-using SpecificationFields = std::vector<std::string>;
+// The fields of one object definition: the runs of characters between blanks and commas.
+using DefinitionFields = std::vector<std::string>;
 
-// An object assignment cut into its specifications. Every lowercase "z" ends the specification
+// An object assignment cut into its definitions. Every lowercase "z" ends the definition
 // it stands in, wherever it stands (the assigned list writes one straight after each entry), so
-// a comment holding a "z" is cut there. Text after the last "z" ends no specification and is
-// not placed; specifications without a field are left out.
-std::vector<SpecificationFields> splitAssignment(std::string_view assignment);
+// a comment holding a "z" is cut there. Text after the last "z" ends no definition and is
+// not placed; definitions without a field are left out.
+std::vector<DefinitionFields> splitAssignment(std::string_view assignment);
 
 // A field read as a number the way the panel boxes are: the decimal number it begins with, 0
 // when it begins with none or lies beyond kLargestFieldValue either way. No sensible field comes
@@ -23,7 +23,7 @@ std::vector<SpecificationFields> splitAssignment(std::string_view assignment);
 inline constexpr double kLargestFieldValue = 1e100;
 double fieldValue(std::string_view field);
 
-// Whether the specification makes moving objects: its name begins with "dyn_".
+// Whether the definition makes moving objects: its name begins with "dyn_".
 bool isDynamicName(std::string_view name);
 
 struct ValueRange {
@@ -35,7 +35,7 @@ struct ValueRange {
 };
 
 // A library object or a simple building placed beside a line.
-struct StaticSpecification {
+struct StaticDefinition {
     std::string name;   // a library file relative to the object path, or "building"
     double density = 0; // objects per unit of line
     double group = 0;
@@ -48,15 +48,15 @@ struct StaticSpecification {
     bool isBuilding() const { return name == "building"; }
 };
 
-StaticSpecification staticSpecification(const SpecificationFields& fields);
+StaticDefinition staticDefinition(const DefinitionFields& fields);
 
 // The diagnostics line of a placement: "polygon " n ": ", the name and the numeric fields
 // separated by two blanks, then the comment.
-std::string placementLine(int polygon, const StaticSpecification& s);
+std::string placementLine(int polygon, const StaticDefinition& s);
 
 // A moving object: the same fields read another way, and no offset maximum, so from the fifth
 // field on everything sits one field earlier.
-struct DynamicSpecification {
+struct DynamicDefinition {
     std::string name;
     double count = 0; // number of objects
     double speed = 0;
@@ -67,6 +67,6 @@ struct DynamicSpecification {
     double altitude = 0;
 };
 
-DynamicSpecification dynamicSpecification(const SpecificationFields& fields);
+DynamicDefinition dynamicDefinition(const DefinitionFields& fields);
 
 } // namespace varnock
