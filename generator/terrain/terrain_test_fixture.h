@@ -4,6 +4,7 @@
 // the fixed layout the terrain steps read (header and palette, pixels from byte 1078, bottom row
 // first).
 
+#include "generator/model/test_files.h"
 #include "generator/terrain/terrain_job.h"
 
 #include <cstdint>
@@ -45,19 +46,12 @@ inline std::vector<std::uint8_t> bitmapFile(int width, int height, const std::fu
 class TerrainFolder {
 public:
     TerrainFolder() {
-        root_ = std::filesystem::temp_directory_path() / ("varnock-terrain-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(root_ / "proj");
         job.directory = root_.string();
         job.project = " proj ";
         job.mesh = {10, 40, 1.1743, 0.8865};
         job.landclass = job.mesh;
     }
-    ~TerrainFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TerrainFolder(const TerrainFolder&) = delete;
-    TerrainFolder& operator=(const TerrainFolder&) = delete;
 
     std::filesystem::path file(const std::string& name) const { return root_ / "proj" / name; }
     std::filesystem::path root() const { return root_; }
@@ -69,15 +63,13 @@ public:
     void write(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) const {
         write(p, std::string(bytes.begin(), bytes.end()));
     }
-    std::string read(const std::filesystem::path& p) const {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string read(const std::filesystem::path& p) const { return test::fileText(p); }
 
     TerrainJob job;
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
+    std::filesystem::path root_ = folder_.path();
 };
 
 } // namespace varnock::test
