@@ -146,6 +146,7 @@ TEST(CommandLine, OnlyTheBatchSwitchAndDashOptionsAreSwitches) {
     using Args = std::vector<std::string>;
     EXPECT_EQ(launchModeOf({"/D", "a.bgl"}), LaunchMode::BatchExport);
     EXPECT_EQ(launchModeOf({"--render", "out.png", "a.bgl"}), LaunchMode::Render);
+    EXPECT_EQ(launchModeOf({"--geojson", "out.geojson", "a.bgl"}), LaunchMode::GeoJson);
     EXPECT_EQ(launchModeOf({"/home/me/a.bgl", "/tmp/d"}), LaunchMode::Window);
     EXPECT_EQ(windowPaths({"/home/me/a_lwm.bgl", "--verbose", "/d", "C:\\b.bgl", "/tmp/d"}),
               (Args{"/home/me/a_lwm.bgl", "C:\\b.bgl", "/tmp/d"}));
