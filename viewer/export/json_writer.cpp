@@ -1,5 +1,6 @@
 #include "viewer/export/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -142,8 +143,10 @@ JsonWriter& JsonWriter::number(double value, int decimals) {
     char text[400]; // room for the largest double in fixed form
     // Values that round to zero print without a sign: "-0.00000000" is valid but reads as a fault.
     const double rounded = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-    out_ << text;
+    // to_chars never follows the locale, which a Qt program sets from the environment: a decimal
+    // comma would break the file.
+    const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals).ptr;
+    out_.write(text, end - text);
     return *this;
 }
 
