@@ -3,6 +3,8 @@
 #include "generator/tracing/break_search.h"
 #include "generator/model/elevation_bitmap.h"
 
+#include <vector>
+
 namespace varnock {
 
 bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
@@ -75,6 +77,55 @@ bool startsAnIsland(const TraceContext& ctx, Pixel start) {
     return isInsideTracedPolygon(ctx.grid, start);
 }
 
+// Whether the water lies right of the way a trace went, by the votes of its steps: the area a few
+// pixels to the right of each step of one pixel. Nothing when no step found a known area.
+std::optional<bool> waterOnTheRight(const WaterSides& sides, const std::vector<Pixel>& path) {
+    int water = 0;
+    int land = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const int dx = path[i].x - path[i - 1].x;
+        const int dy = path[i].y - path[i - 1].y;
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || (dx == 0 && dy == 0))
+            continue; // a bridged break: no direction to speak of
+        // Right of a step (dx, dy), rows growing downward: (-dy, dx).
+        if (const auto w = sides.waterBeside(path[i].x, path[i].y, -dy, dx))
+            ++(*w ? water : land);
+    }
+    if (water == land)
+        return std::nullopt;
+    return water > land;
+}
+
+// An outline that ended at a fatal break encloses nothing, so no island test can tell its water
+// side, and the writers take the water to lie right of it. When the water and land between the
+// outlines say the water lies left of the way the trace went, the points are turned round; an
+// open outline taken for an island goes back to its own colour.
+void orientOpenOutline(TraceContext& ctx, int first, const std::vector<Pixel>& path, bool island, int colour) {
+    const auto right = waterOnTheRight(*ctx.waterSides, path);
+    const int last = ctx.state.next - 1;
+    MapPointStore& s = ctx.store;
+    if (island) {
+        for (int i = first; i <= last; ++i)
+            if (s.type[static_cast<std::size_t>(i)] == kIslandColour)
+                s.type[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(colour);
+    }
+    if (!right || *right)
+        return;
+    struct Entry {
+        double longitude;
+        double latitude;
+        std::int16_t type;
+    };
+    std::vector<Entry> entries;
+    for (int i = first; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        entries.push_back({s.longitude[k], s.latitude[k], s.type[k]});
+    }
+    int i = first;
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e, ++i)
+        s.storePointAt(i, e->longitude, e->latitude, e->type);
+}
+
 } // namespace
 
 void tracePolygon(TraceContext& ctx, Pixel start, int c) {
@@ -90,7 +141,7 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         ctx.set(start, kTracedBase);
         return;
     }
-    const bool island = ctx.settings.islands && startsAnIsland(ctx, start);
+    bool island = ctx.settings.islands && startsAnIsland(ctx, start);
     if (island)
         d = 7;
     if (ctx.settings.bmpElev && !island) {
@@ -126,6 +177,10 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
 
     Pixel current = start;
     bool closed = false;
+    // The pixels the trace went through, for the water side of an outline that stays open.
+    std::vector<Pixel> path;
+    if (ctx.waterSides)
+        path.push_back(start);
     for (;;) {
         const int sweepStart = (d + 5) % 8;
         std::optional<Pixel> next;
@@ -162,6 +217,8 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         if (value != kNodeColour)
             ctx.set(*next, markFor());
         ctx.storePixel(*next, island ? kIslandColour : value);
+        if (ctx.waterSides)
+            path.push_back(*next);
         if (*next == start) {
             closed = true;
             break;
@@ -171,6 +228,10 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         current = *next;
     }
     ctx.set(start, tracedMark(ctx.settings.bmpElev ? st.lakeElevation : height));
+    if (!closed && ctx.waterSides) {
+        orientOpenOutline(ctx, first, path, island, c);
+        island = false;
+    }
     double separatorValue = kTracedBase + (ctx.settings.bmpElev ? st.lakeElevation : height);
     if (island)
         separatorValue = kTracedBase + st.islandElevation;

@@ -140,6 +140,38 @@ TEST(PolygonTracer, TheWaterAroundAnOutlineDecidesAnIslandOverBrokenOutlinesToIt
     }
 }
 
+// A coast cut by the frame at both ends, the sea above it: the trace runs east from its start and
+// ends open at the right border, with the sea on its left. The writers take the water to lie
+// right of an outline, so the points are turned round; taken for an island at its start (water
+// above), the open outline goes back to its own colour.
+TEST(PolygonTracer, AnOpenOutlineIsTurnedSoThatTheWaterLiesOnItsRight) {
+    const std::vector<std::string> rows = {
+        "............", "............", "............", "............",
+        "LLLLLLLLLLLL", "............", "............", "............",
+    };
+    for (const bool islands : {false, true}) {
+        TraceFixture f(rows, TraceSettings{.islands = islands});
+        std::array<bool, 256> outline{};
+        outline[10] = true;
+        const WaterSides sides = WaterSides::compute(f.grid, outline, true);
+        TraceContext ctx = f.context();
+        ctx.waterSides = &sides;
+        tracePolygon(ctx, {0, 4}, 10);
+        ASSERT_EQ(f.state.next, 14) << islands; // 12 points and the separator
+        EXPECT_EQ(f.pixelOf(1), (Pixel{11, 4})) << islands;
+        EXPECT_EQ(f.pixelOf(12), (Pixel{0, 4})) << islands;
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_EQ(f.store.type[i], 10) << islands << " " << i;
+        EXPECT_EQ(f.store.longitude[13], 11007) << islands; // a lake shore's separator, not an island's
+        EXPECT_EQ(f.store.openOutlines, std::vector<int>{1}) << islands;
+    }
+    // Not knowing the water, the points stay in the order traced.
+    TraceFixture f(rows);
+    TraceContext ctx = f.context();
+    tracePolygon(ctx, {0, 4}, 10);
+    EXPECT_EQ(f.pixelOf(1), (Pixel{0, 4}));
+}
+
 TEST(PolygonTracer, WithoutIslandsTheInnerPolygonIsALakeOfItsOwn) {
     TraceFixture f({".........", ".LLLLLLL.", ".L.....L.", ".L.MMM.L.", ".L.M.M.L.", ".L.MMM.L.", ".L.....L.",
                     ".LLLLLLL.", "........."});
