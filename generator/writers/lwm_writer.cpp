@@ -3,6 +3,7 @@
 #include "generator/tracing/lod13_kinds.h"
 #include "generator/model/number_format.h"
 #include "generator/tracing/polygon_assembly.h"
+#include "generator/tracing/trace_context.h"
 
 #include <algorithm>
 #include <map>
@@ -123,6 +124,11 @@ private:
                 writeWaterSquare(a.height);
             if (polygon.island)
                 a.land = true;
+            else if (cell.pieces[at(polygon.pieces[0])].type == kIslandColour)
+                // An island is traced with the water on its right, as every outline is, so where
+                // it crosses the cell's border its pieces close round the water beside it: that
+                // polygon is water, whatever the island's record says.
+                a.land = false;
             points.clear();
             for (const int p : polygon.pieces) {
                 const std::vector<int> more = piecePoints(store, cell.pieces[at(p)]);

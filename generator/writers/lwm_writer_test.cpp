@@ -68,6 +68,28 @@ TEST(LwmWriter, LakeWithIslandInOneCellAndIslandAloneInAnother) {
     expectGolden(w.source.text, "lwm_lake_and_island.asm");
 }
 
+// With an island record that says land (as most projects have it), an island that crosses a
+// cell border still closes its pieces round the water beside it, as read-in traces islands with
+// the water on their right: those polygons are water. An island alone inside its cell is land.
+TEST(LwmWriter, AnIslandAcrossACellBorderMakesWaterPolygonsThere) {
+    TestStore t;
+    // Counter-clockwise, as the tracer goes round an island: down its west side in cell 0, east
+    // along its south side into cell 1, up and back west along its north side.
+    t.outline(kIsland, {{0, 0, 100, 80}, {0, 0, 100, 180}, {1, 0, 100, 180}, {1, 0, 100, 80}}, 3);
+    t.outline(kIsland, {{3, 0, 60, 60}, {3, 0, 60, 190}, {3, 0, 190, 190}, {3, 0, 190, 60}}, 3);
+    LineTypeTable table = writerTable();
+    table.records[kIsland] = "1050, land, both, 35, 0, 3, 3, 0, 0, island";
+    ASSERT_TRUE(analyse(t, table));
+    const std::string text = writeAll(t.store, table).source.text;
+    std::vector<std::string> headers;
+    for (const std::string& line : linesOf(text))
+        if (line.find("LWMPoly2") != std::string::npos)
+            headers.push_back(line.substr(line.find(',')));
+    // The two cells the island crosses, then the lone island's water square and the island.
+    const std::vector<std::string> expected{",0,0,3,0", ",0,0,3,0", ",0,0,3,0", ",0,1,3,0"};
+    EXPECT_EQ(headers, expected) << text;
+}
+
 TEST(LwmWriter, CoastAcrossTwoLod8Cells) {
     // Water to the right of a clockwise outline: a lake from the last LOD13 column of one LOD8
     // cell into the first column of the next.
