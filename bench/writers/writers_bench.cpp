@@ -1,5 +1,5 @@
-// WRITE LWM and WRITE VTP on a large project: both source texts built in memory and written whole,
-// as one measurement, on a store filled by a real read-in of a large drawn bitmap.
+// WRITE LWM and WRITE VTP on a large project: both source texts written to their files as they
+// are made, as one measurement, on a store filled by a real read-in of a large drawn bitmap.
 //
 // The project: an 8000 x 6000 bitmap with a road grid whose crossings are node points, a stream
 // meandering through every row of blocks (cut by the roads it passes under), lakes with islands
@@ -12,7 +12,7 @@
 
 #include "generator/linetypes/line_type_table.h"
 #include "generator/tracing/read_in.h"
-#include "generator/model/whole_file.h"
+#include "generator/model/text_out.h"
 #include "generator/writers/lwm_writer.h"
 #include "generator/writers/vtp_writer.h"
 #include "bench/result_hash.h"
@@ -245,23 +245,25 @@ struct Written {
     double writeSeconds = 0;
 };
 
-// Both files of the project written once, as WRITE LWM and WRITE VTP write them.
+// Both files of the project written once, as WRITE LWM and WRITE VTP write them: through a
+// buffer into the file as the text is made.
 Written writeBoth(const std::vector<Lod8Cell>& cells) {
     QuietReporter reporter;
     Written w;
     LineType current = project().current;
+    FileTextOut lwmFile(project().folder / "bench_LWM.asm");
+    FileTextOut vtpFile(project().folder / "bench_VTP.asm");
     const double t0 = threadSeconds();
-    const LwmSource lwm = buildLwmSource({*project().store, project().table, current, cells, "3", {}}, reporter);
+    writeLwmSource({*project().store, project().table, current, cells, "3", {}}, lwmFile, reporter);
     const double t1 = threadSeconds();
-    const VtpSource vtp = buildVtpSource({*project().store, project().table, current, cells, {}}, reporter);
+    writeVtpSource({*project().store, project().table, current, cells, {}}, vtpFile, reporter);
     const double t2 = threadSeconds();
-    w.ok = writeWholeFile(project().folder / "bench_LWM.asm", lwm.text) &&
-           writeWholeFile(project().folder / "bench_VTP.asm", vtp.text);
+    w.lwmBytes = lwmFile.size();
+    w.vtpBytes = vtpFile.size();
+    w.ok = lwmFile.commit() && vtpFile.commit();
     w.writeSeconds = threadSeconds() - t2;
     w.lwmSeconds = t1 - t0;
     w.vtpSeconds = t2 - t1;
-    w.lwmBytes = lwm.text.size();
-    w.vtpBytes = vtp.text.size();
     return w;
 }
 
