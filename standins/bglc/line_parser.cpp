@@ -57,6 +57,18 @@ std::size_t nameLength(std::string_view s)
 
 bool parseNumber(std::string_view token, double& value)
 {
+    // Nearly every number of a source is a short decimal integer: its value is exact in a double,
+    // so it is read directly.
+    if (!token.empty() && token.size() <= 15) {
+        std::uint64_t v = 0;
+        std::size_t i = 0;
+        while (i < token.size() && isDigit(token[i]))
+            v = v * 10 + static_cast<std::uint64_t>(token[i++] - '0');
+        if (i == token.size()) {
+            value = static_cast<double>(v);
+            return true;
+        }
+    }
     auto hex = [&](std::string_view digits) {
         if (digits.empty())
             return false;
