@@ -2,10 +2,14 @@
 // generator writes them (CR LF, blanks before macros, label per cell). Target: both under 2 s.
 
 #include "standins/bglc/assembler.h"
+#include "bench/result_hash.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -74,26 +78,69 @@ std::string largeVtp()
            "VTPTextureType 2, 0, 0, 4\r\n\r\ntexturemark_1 label word\r\nTextureDataEnd label word\r\n\r\nVTPEnd label word\r\n";
 }
 
-void assembleOrFail(benchmark::State& state, const std::string& name, const std::string& text)
+void assembleOrFail(benchmark::State& state, const std::string& name, const std::string& text,
+                    bench::ResultHash& hash)
 {
     bglc::AssemblyResult r = bglc::assemble(name, text);
     if (!r.ok)
         state.SkipWithError((r.diagnostics.empty() ? std::string("failed") : r.diagnostics[0].text()).c_str());
     benchmark::DoNotOptimize(r.bytes.data());
+    hash.value(r.ok);
+    hash.bytes(r.bytes.data(), r.bytes.size());
 }
 
 // One iteration assembles both files of the project: the 50 MB figure.
 void BM_AssembleLwmAndVtp(benchmark::State& state)
 {
     static const std::string lwm = largeLwm(), vtp = largeVtp();
+    std::string hashes;
     for (auto _ : state) {
-        assembleOrFail(state, "big_LWM.asm", lwm);
-        assembleOrFail(state, "big_VTP.asm", vtp);
+        bench::ResultHash lwmHash, vtpHash;
+        assembleOrFail(state, "big_LWM.asm", lwm, lwmHash);
+        assembleOrFail(state, "big_VTP.asm", vtp, vtpHash);
+        hashes = "LWM " + lwmHash.hex() + " VTP " + vtpHash.hex();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (lwm.size() + vtp.size())));
     state.counters["source_MB"] = static_cast<double>(lwm.size() + vtp.size()) / (1 << 20);
+    state.SetLabel(hashes);
 }
 BENCHMARK(BM_AssembleLwmAndVtp)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor beside it: one pass over both sources that cuts every line into words, hashes each
+// name and parses each number. The assembler reads every line at least this far.
+void BM_AssembleFloor(benchmark::State& state)
+{
+    static const std::string lwm = largeLwm(), vtp = largeVtp();
+    for (auto _ : state) {
+        std::uint64_t names = 0;
+        double numbers = 0;
+        for (const std::string* text : {&lwm, &vtp}) {
+            const char* p = text->data();
+            const char* end = p + text->size();
+            while (p < end) {
+                const char c = *p;
+                if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
+                    std::uint64_t h = 14695981039346656037ULL;
+                    while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_'))
+                        h = (h ^ static_cast<unsigned char>((*p++) | 0x20)) * 1099511628211ULL;
+                    names += h;
+                } else if ((c >= '0' && c <= '9') || c == '-') {
+                    double v = 0;
+                    p = std::from_chars(p, end, v).ptr;
+                    if (c == '-' && v == 0)
+                        ++p;
+                    numbers += v;
+                } else {
+                    ++p;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(names);
+        benchmark::DoNotOptimize(numbers);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (lwm.size() + vtp.size())));
+}
+BENCHMARK(BM_AssembleFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

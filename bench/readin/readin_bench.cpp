@@ -13,6 +13,7 @@
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/bmp_file.h"
 #include "generator/tracing/read_in.h"
+#include "bench/result_hash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -247,6 +249,46 @@ struct Project {
     }
 };
 
+// Every field of every entry 0 to N, and the counts and lists beside the arrays: two read-ins
+// that hash alike left the same store.
+std::string storeHash(const MapPointStore& s) {
+    bench::ResultHash h;
+    h.value(s.lastIndex);
+    h.value(s.readInCount);
+    h.value(s.vtpPointCount);
+    h.value(s.fillStart);
+    for (int i = 0; i <= s.lastIndex && i <= s.capacity(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        h.value(s.longitude[k]);
+        h.value(s.latitude[k]);
+        h.value(s.n8x[k]);
+        h.value(s.n8y[k]);
+        h.value(s.n13x[k]);
+        h.value(s.n13y[k]);
+        h.value(s.x13[k]);
+        h.value(s.y13[k]);
+        h.value(s.grp13[k]);
+        h.value(s.px[k]);
+        h.value(s.py[k]);
+        const std::optional<double> fill = s.fill_right[k];
+        h.value(fill.has_value());
+        h.value(fill.value_or(0));
+        h.value(s.type[k]);
+        const std::optional<double> tag = s.tag[k];
+        h.value(tag.has_value());
+        h.value(tag.value_or(0));
+    }
+    for (const int o : s.openOutlines)
+        h.value(o);
+    h.value(s.n8.count());
+    h.value(s.n8.overflowed());
+    for (const double e : s.n8.entries())
+        h.value(e);
+    for (const PaletteEntry& c : s.palette)
+        h.value(c);
+    return h.hex();
+}
+
 struct Run {
     ReadInResult result;
     int lastIndex = 0;
@@ -380,8 +422,57 @@ void BM_ReadIn(benchmark::State& state) {
     const char* names[] = {"s_load_repair", "s_scan_trace", "s_smooth", "s_lod13", "s_corners_cull_fill"};
     for (std::size_t k = 0; k < stageSeconds.size(); ++k)
         state.counters[names[k]] = stageSeconds[k];
+    state.SetLabel("store " + storeHash(store));
 }
 BENCHMARK(BM_ReadIn)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor beside it: the file loaded, every pixel scanned, and each outline followed once by a
+// minimal 8-neighbour walk that keeps its points as coordinates. Nothing read-in does can cost
+// less than this.
+void BM_ReadInFloor(benchmark::State& state) {
+    const Project& p = project(static_cast<int>(state.range(0)));
+    long points = 0;
+    for (auto _ : state) {
+        std::ifstream in(p.parameters.bitmap, std::ios::binary);
+        std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const int w = p.width, h = p.height;
+        const std::size_t stride = (static_cast<std::size_t>(w) + 3) / 4 * 4;
+        std::vector<std::uint8_t> grid(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(file.data() + 1078 + static_cast<std::size_t>(h - 1 - y) * stride, w,
+                        grid.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w));
+        std::vector<std::pair<double, double>> traced;
+        traced.reserve(static_cast<std::size_t>(p.outlinePixels));
+        auto px = [&](int x, int y) -> std::uint8_t& {
+            return grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        };
+        constexpr int dx[] = {1, 1, 0, -1, -1, -1, 0, 1};
+        constexpr int dy[] = {0, 1, 1, 1, 0, -1, -1, -1};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (px(x, y) == 0)
+                    continue;
+                int cx = x, cy = y;
+                for (bool moved = true; moved;) {
+                    px(cx, cy) = 0;
+                    traced.emplace_back(cx * 1e-4, cy * 1e-4);
+                    moved = false;
+                    for (int k = 0; k < 8 && !moved; ++k) {
+                        const int nx = cx + dx[k], ny = cy + dy[k];
+                        if (nx >= 0 && ny >= 0 && nx < w && ny < h && px(nx, ny) != 0) {
+                            cx = nx;
+                            cy = ny;
+                            moved = true;
+                        }
+                    }
+                }
+            }
+        points = static_cast<long>(traced.size());
+        benchmark::DoNotOptimize(traced.data());
+    }
+    state.counters["traced_points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ReadInFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// WRITE LWM and WRITE VTP on a large project: both source texts built in memory and written whole,
-// as one measurement, on a store filled by a real read-in of a large drawn bitmap.
+// WRITE LWM and WRITE VTP on a large project: both source texts written to their files as they
+// are made, as one measurement, on a store filled by a real read-in of a large drawn bitmap.
 //
 // The project: an 8000 x 6000 bitmap with a road grid whose crossings are node points, a stream
 // meandering through every row of blocks (cut by the roads it passes under), lakes with islands
@@ -12,20 +12,25 @@
 
 #include "generator/linetypes/line_type_table.h"
 #include "generator/tracing/read_in.h"
-#include "generator/model/whole_file.h"
+#include "generator/model/text_out.h"
 #include "generator/writers/lwm_writer.h"
 #include "generator/writers/vtp_writer.h"
+#include "bench/result_hash.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -226,47 +231,156 @@ struct Project {
     }
 };
 
+Project& project() {
+    static Project p;
+    return p;
+}
+
+struct Written {
+    bool ok = false;
+    std::size_t lwmBytes = 0;
+    std::size_t vtpBytes = 0;
+    double lwmSeconds = 0;
+    double vtpSeconds = 0;
+    double writeSeconds = 0;
+};
+
+// Both files of the project written once, as WRITE LWM and WRITE VTP write them: through a
+// buffer into the file as the text is made.
+Written writeBoth(const std::vector<Lod8Cell>& cells) {
+    QuietReporter reporter;
+    Written w;
+    LineType current = project().current;
+    FileTextOut lwmFile(project().folder / "bench_LWM.asm");
+    FileTextOut vtpFile(project().folder / "bench_VTP.asm");
+    const double t0 = threadSeconds();
+    writeLwmSource({*project().store, project().table, current, cells, "3", {}}, lwmFile, reporter);
+    const double t1 = threadSeconds();
+    writeVtpSource({*project().store, project().table, current, cells, {}}, vtpFile, reporter);
+    const double t2 = threadSeconds();
+    w.lwmBytes = lwmFile.size();
+    w.vtpBytes = vtpFile.size();
+    w.ok = lwmFile.commit() && vtpFile.commit();
+    w.writeSeconds = threadSeconds() - t2;
+    w.lwmSeconds = t1 - t0;
+    w.vtpSeconds = t2 - t1;
+    return w;
+}
+
+long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// How far one write of both files raises the peak memory above what the loaded project holds,
+// measured in a child process so that earlier runs do not count.
+double peakGrowthOfOneWrite(const std::vector<Lod8Cell>& cells) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const long before = residentBytes();
+        writeBoth(cells);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = static_cast<double>(usage.ru_maxrss) * 1024 - static_cast<double>(before);
+        if (write(fds[1], &peak, sizeof peak) != sizeof peak)
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double peak = -1;
+    if (read(fds[0], &peak, sizeof peak) != sizeof peak)
+        peak = -1;
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return peak;
+}
+
 void BM_WriteLwmAndVtp(benchmark::State& state) {
-    static Project project;
-    if (!project.ready) {
+    if (!project().ready) {
         state.SkipWithError("read-in failed");
         return;
     }
-    const std::vector<Lod8Cell> cells = project.store->n8.cellsForWriters();
-    QuietReporter reporter;
-    std::size_t lwmBytes = 0, vtpBytes = 0;
+    const std::vector<Lod8Cell> cells = project().store->n8.cellsForWriters();
+    Written w;
     double lwmSeconds = 0, vtpSeconds = 0, writeSeconds = 0;
     for (auto _ : state) {
-        LineType current = project.current;
-        const double t0 = threadSeconds();
-        const LwmSource lwm =
-            buildLwmSource({*project.store, project.table, current, cells, "3", {}}, reporter);
-        const double t1 = threadSeconds();
-        const VtpSource vtp = buildVtpSource({*project.store, project.table, current, cells, {}}, reporter);
-        const double t2 = threadSeconds();
-        if (!writeWholeFile(project.folder / "bench_LWM.asm", lwm.text) ||
-            !writeWholeFile(project.folder / "bench_VTP.asm", vtp.text)) {
+        w = writeBoth(cells);
+        if (!w.ok) {
             state.SkipWithError("could not write the files");
             return;
         }
-        writeSeconds += threadSeconds() - t2;
-        lwmSeconds += t1 - t0;
-        vtpSeconds += t2 - t1;
-        lwmBytes = lwm.text.size();
-        vtpBytes = vtp.text.size();
+        writeSeconds += w.writeSeconds;
+        lwmSeconds += w.lwmSeconds;
+        vtpSeconds += w.vtpSeconds;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["s_lwm_text"] = lwmSeconds / runs;
     state.counters["s_vtp_text"] = vtpSeconds / runs;
     state.counters["s_write"] = writeSeconds / runs;
-    state.counters["entries_N"] = project.store->lastIndex;
+    state.counters["entries_N"] = project().store->lastIndex;
     state.counters["lod8_cells"] = static_cast<double>(cells.size());
-    state.counters["lwm_MB"] = static_cast<double>(lwmBytes) / 1e6;
-    state.counters["vtp_MB"] = static_cast<double>(vtpBytes) / 1e6;
+    state.counters["lwm_MB"] = static_cast<double>(w.lwmBytes) / 1e6;
+    state.counters["vtp_MB"] = static_cast<double>(w.vtpBytes) / 1e6;
+    state.counters["peak_growth_MB"] = peakGrowthOfOneWrite(cells) / 1e6;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(lwmBytes + vtpBytes));
+                            static_cast<std::int64_t>(w.lwmBytes + w.vtpBytes));
+    bench::ResultHash lwmHash, vtpHash;
+    lwmHash.file(project().folder / "bench_LWM.asm");
+    vtpHash.file(project().folder / "bench_VTP.asm");
+    state.SetLabel("LWM " + lwmHash.hex() + " VTP " + vtpHash.hex());
 }
-BENCHMARK(BM_WriteLwmAndVtp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_WriteLwmAndVtp)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime();
+
+// The floor beside it: as many bytes of point lines as both files hold, their two numbers
+// formatted straight into a 1 MB buffer that is written to a file whenever it fills.
+void BM_WriteFloor(benchmark::State& state) {
+    if (!project().ready) {
+        state.SkipWithError("read-in failed");
+        return;
+    }
+    const MapPointStore& st = *project().store;
+    const std::vector<Lod8Cell> cells = st.n8.cellsForWriters();
+    const Written sized = writeBoth(cells);
+    const std::size_t total = sized.lwmBytes + sized.vtpBytes;
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen((project().folder / "floor.asm").c_str(), "wb");
+        if (!f) {
+            state.SkipWithError("could not write the file");
+            return;
+        }
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        std::size_t used = 0, written = 0;
+        for (int i = 1; written + used < total; i = i % st.lastIndex + 1) {
+            if (buffer.size() - used < 64) {
+                std::fwrite(buffer.data(), 1, used, f);
+                written += used;
+                used = 0;
+            }
+            char* p = buffer.data() + used;
+            std::memcpy(p, "VTPWidePoint  ", 14);
+            p = std::to_chars(p + 14, p + 30, 4081 + 32 * st.x13[static_cast<std::size_t>(i)]).ptr;
+            std::memcpy(p, ", 0,  ", 6);
+            p = std::to_chars(p + 6, p + 22, 4081 + 32 * st.y13[static_cast<std::size_t>(i)]).ptr;
+            std::memcpy(p, ", 0\r\n", 5);
+            used = static_cast<std::size_t>(p + 5 - buffer.data());
+        }
+        std::fwrite(buffer.data(), 1, used, f);
+        std::fclose(f);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(total));
+}
+BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

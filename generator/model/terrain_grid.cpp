@@ -32,9 +32,11 @@ CellPosition cellsAt(double longitude, double latitude) {
     // Folding by whole turns rather than adding 768 once keeps a longitude a little west of -180
     // (a frame that crosses the date line) in the grid; adding once would give -1, the separator
     // mark, and the point would be taken for the end of its line.
-    n8x = std::fmod(n8x, 768.0);
-    if (n8x < 0)
-        n8x += 768;
+    if (n8x < 0 || n8x >= 768) { // fmod is costly, and leaves a column inside the grid as it is
+        n8x = std::fmod(n8x, 768.0);
+        if (n8x < 0)
+            n8x += 768;
+    }
 
     const double b = (90 - latitude) * 512 / 180;
     const double n8y = Int(b);

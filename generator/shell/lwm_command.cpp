@@ -2,7 +2,7 @@
 
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
-#include "generator/model/whole_file.h"
+#include "generator/model/text_out.h"
 #include "generator/shell/lod8_selection.h"
 #include "generator/writers/compile_install.h"
 
@@ -25,13 +25,15 @@ bool writeLwmCommand(GeneratorState& state, Reporter& reporter, const LwmCommand
                                selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
                                settings.mainWindow.trim,
                                {bars[0], bars[1], bars[2]}};
-    const LwmSource source = buildLwmSource(input, reporter);
+    const std::string name = lwmSourceName(settings);
+    // The text goes to the file as it is made; the old file is replaced only once all of it has.
+    FileTextOut file(nativePath(name));
+    const LwmSource source = writeLwmSource(input, file, reporter);
     if (hooks.drawDot)
         for (const MapDot& dot : source.dots)
             hooks.drawDot(dot);
 
-    const std::string name = lwmSourceName(settings);
-    if (!writeWholeFile(nativePath(name), source.text)) {
+    if (!file.commit()) {
         reporter.status(" ************ Could not write " + name + " ****************");
         return false;
     }

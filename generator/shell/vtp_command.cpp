@@ -2,7 +2,7 @@
 
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
-#include "generator/model/whole_file.h"
+#include "generator/model/text_out.h"
 #include "generator/shell/lod8_selection.h"
 #include "generator/writers/compile_install.h"
 #include "generator/writers/vtp_writer.h"
@@ -25,13 +25,15 @@ bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommand
                                state.workspace.current,
                                selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
                                {bars[0], bars[1], bars[2]}};
-    const VtpSource source = buildVtpSource(input, reporter);
+    const std::string name = vtpSourceName(settings);
+    // The text goes to the file as it is made; the old file is replaced only once all of it has.
+    FileTextOut file(nativePath(name));
+    const VtpSource source = writeVtpSource(input, file, reporter);
     if (hooks.drawDot)
         for (const MapDot& dot : source.dots)
             hooks.drawDot(dot);
 
-    const std::string name = vtpSourceName(settings);
-    if (!writeWholeFile(nativePath(name), source.text)) {
+    if (!file.commit()) {
         reporter.status(" ************ Could not write " + name + " ****************");
         return false;
     }

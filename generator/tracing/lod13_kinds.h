@@ -5,6 +5,9 @@
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/map_point_store.h"
 
+#include <array>
+#include <cstdint>
+
 namespace varnock {
 
 // What the LOD13 passes need to tell an entry's kind: the table, the current line type (a record
@@ -19,7 +22,17 @@ struct KindContext {
     EntryKind of(const MapPointStore& store, int i) const {
         if (!store.holds(i))
             return {LineTarget::Other, 0};
-        return kindOf(table, i, readInCount, kindTypeOf(store, i), current);
+        const int type = kindTypeOf(store, i);
+        if ((readInCount > 0 && i > readInCount) || type == kNoVtpIndex || type < 0 || type > 255)
+            return kindOf(table, i, readInCount, type, current);
+        // The passes ask for every entry, and entries of one colour share their record: its target
+        // field is read once per colour instead of splitting the record text every time.
+        std::uint8_t& known = targets_[static_cast<std::size_t>(type)];
+        if (known == kUnknown) {
+            const RecordFields f = splitRecord(table.records[static_cast<std::size_t>(type)]);
+            known = f.field(3) ? static_cast<std::uint8_t>(parseLineTarget(*f.field(3))) : kCurrent;
+        }
+        return {known == kCurrent ? current.target : static_cast<LineTarget>(known), std::nullopt};
     }
     // Lines and filled areas have no place in the land/water mask.
     bool isLineOrArea(const MapPointStore& store, int i) const {
@@ -31,6 +44,18 @@ struct KindContext {
         return k == LineTarget::Lwm || k == LineTarget::Both;
     }
     bool isFillPoint(int i) const { return readInCount > 0 && i > readInCount; }
+
+    // Per colour: the record's target, or that the record leaves it to the current line type. The
+    // table does not change while a context is in use. Public only so that the context stays an
+    // aggregate; nothing outside `of` touches it.
+    static constexpr std::uint8_t kUnknown = 255;
+    static constexpr std::uint8_t kCurrent = 254;
+    mutable std::array<std::uint8_t, 256> targets_ = filled();
+    static constexpr std::array<std::uint8_t, 256> filled() {
+        std::array<std::uint8_t, 256> a{};
+        a.fill(kUnknown);
+        return a;
+    }
 };
 
 } // namespace varnock

@@ -33,7 +33,7 @@ BridgeGeometry bridgeGeometry(const MapPointStore& store, int firstPoint, int la
 }
 
 void writeBridge(const MapPointStore& store, int firstPoint, int lastPoint, LineType& current,
-                 VtpTextureList& textures, std::string& data, Reporter& reporter) {
+                 VtpTextureList& textures, TextOut& data, Reporter& reporter) {
     const BridgeGeometry g = bridgeGeometry(store, firstPoint, lastPoint);
     if (g.tooLong()) {
         reporter.diagnostic(" Bridge too long at VTP coordinate " + num(g.x1) + ", " + num(g.y1));
@@ -54,6 +54,12 @@ void writeBridge(const MapPointStore& store, int firstPoint, int lastPoint, Line
         appendLine(data, "VTPChildPoint   1, 0, 1, 0");
     }
     current.bridge = 0;
+}
+
+void writeBridge(const MapPointStore& store, int firstPoint, int lastPoint, LineType& current,
+                 VtpTextureList& textures, std::string& data, Reporter& reporter) {
+    StringTextOut text(data);
+    writeBridge(store, firstPoint, lastPoint, current, textures, text, reporter);
 }
 
 } // namespace varnock

@@ -3,6 +3,7 @@
 #include "generator/linetypes/line_type.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/reporter.h"
+#include "generator/model/text_out.h"
 #include "generator/writers/vtp_texture_list.h"
 
 #include <string>
@@ -33,6 +34,8 @@ BridgeGeometry bridgeGeometry(const MapPointStore& store, int firstPoint, int la
 // as too long in the diagnostics list and writes nothing. Either way the current line type's
 // bridge field is then 0: the bridge has been dealt with, and whatever the writer meets before it
 // reads the next record is not a bridge.
+void writeBridge(const MapPointStore& store, int firstPoint, int lastPoint, LineType& current,
+                 VtpTextureList& textures, TextOut& data, Reporter& reporter);
 void writeBridge(const MapPointStore& store, int firstPoint, int lastPoint, LineType& current,
                  VtpTextureList& textures, std::string& data, Reporter& reporter);
 

@@ -63,34 +63,38 @@ std::map<std::pair<int, int>, std::vector<int>> chainHeads(const MapPointStore& 
 
 class LwmBuilder {
 public:
-    LwmBuilder(const LwmWriterInput& input, Reporter& reporter)
-        : in_(input), reporter_(reporter), kinds_{input.table, input.current, input.store.readInCount},
+    LwmBuilder(const LwmWriterInput& input, TextOut& text, Reporter& reporter)
+        : in_(input), text_(text), reporter_(reporter), kinds_{input.table, input.current, input.store.readInCount},
           dotColour_{mapDotComponent(input.colourBars[0]), mapDotComponent(input.colourBars[1]),
                      mapDotComponent(input.colourBars[2])} {}
 
     LwmSource build() {
         const auto heads = chainHeads(in_.store, in_.cells);
-        std::string& text = out_.text;
-        // Most entries become a point line of about 14 bytes; room for them all saves copying a
-        // large file's text again and again as it grows.
-        text.reserve(16 * static_cast<std::size_t>(std::max(in_.store.lastIndex, 0)));
+        TextOut& text = text_;
         text += fileHeader();
         for (const Lod8Cell& c : in_.cells) {
             writeLod8Cell(c, heads.at({c.n8x, c.n8y}));
             reporter_.pumpEvents();
         }
-        text += kEol + datamark(d_ + 1) + kEol;
-        text += kEol + cellIds_ + kEol;
+        text += kEol;
+        text += datamark(d_ + 1);
+        text += kEol;
+        text += kEol;
+        text += cellIds_;
+        text += kEol;
         text += std::string("     LWMIndexStart  label word") + kEol + kEol + "  LWMIndexHeader  " +
                 trimmed(d_ + 1) + ",LWMIndexData" + kEol + kEol + "  LWMIndexData  label  word" + kEol;
-        text += index_ + "  LWMEnd  label  word" + kEol;
+        text += index_;
+        text += "  LWMEnd  label  word";
+        text += kEol;
         return std::move(out_);
     }
 
 private:
     void writeLod8Cell(const Lod8Cell& c, const std::vector<int>& heads) {
         ++d_;
-        out_.text += kEol + datamark(d_);
+        text_ += kEol;
+        text_ += datamark(d_);
         for (const int head : heads)
             writeLod13Cell(head);
         const std::string x = trimmed(c.n8x);
@@ -114,8 +118,9 @@ private:
             static_cast<int>(cell.polygons.size()) +
             static_cast<int>(std::count_if(cell.polygons.begin(), cell.polygons.end(),
                                            [](const CellPolygon& p) { return p.waterSquareFirst; }));
-        std::string& text = out_.text;
-        text += kEol + cellHeader(written, store.n13x[at(head)], store.n13y[at(head)]) + kEol;
+        text_ += kEol;
+        text_ += cellHeader(written, store.n13x[at(head)], store.n13y[at(head)]);
+        text_ += kEol;
         std::vector<int> points;
         for (const CellPolygon& polygon : cell.polygons) {
             PolygonAttributes a =
@@ -163,9 +168,9 @@ private:
     void polygonHeader(int n, bool land, double height) {
         const std::string attributes = trimmed(land ? 1 : 0) + "," + trimmed(height) + ",0";
         if (n < 63)
-            out_.text += "   LWMPoly2  " + trimmed(n) + ",0," + attributes + kEol;
+            text_ += "   LWMPoly2  " + trimmed(n) + ",0," + attributes + kEol;
         else
-            out_.text += "   LWMPoly2Ex   63,0," + attributes + "," + formatNumber(n - 63) + kEol;
+            text_ += "   LWMPoly2Ex   63,0," + attributes + "," + formatNumber(n - 63) + kEol;
         if (n > out_.maximumPolygonPoints) {
             out_.maximumPolygonPoints = n;
             reporter_.print("    Maximum polygon points: " + formatNumber(n));
@@ -174,12 +179,17 @@ private:
 
     // Point lines are most of the file; their two numbers are bytes, so their texts are made once.
     void pointLine(int x, int y) {
-        std::string& text = out_.text;
-        text += "        LWMPoint ";
-        text += numbers_.general[at(x)];
-        text += ',';
-        text += numbers_.trimmed[at(y)];
-        text += kEol;
+        static constexpr std::string_view head = "        LWMPoint ";
+        const std::string& first = numbers_.general[at(x)];
+        const std::string& second = numbers_.trimmed[at(y)];
+        char* p = text_.room(head.size() + first.size() + second.size() + 3);
+        p = std::copy(head.begin(), head.end(), p);
+        p = std::copy(first.begin(), first.end(), p);
+        *p++ = ',';
+        p = std::copy(second.begin(), second.end(), p);
+        *p++ = '\r';
+        *p++ = '\n';
+        text_.commit(p);
     }
 
     struct ByteTexts {
@@ -194,6 +204,7 @@ private:
     };
 
     const LwmWriterInput& in_;
+    TextOut& text_;
     Reporter& reporter_;
     const KindContext kinds_;
     const std::array<std::uint8_t, 3> dotColour_;
@@ -206,8 +217,19 @@ private:
 
 } // namespace
 
+LwmSource writeLwmSource(const LwmWriterInput& input, TextOut& text, Reporter& reporter) {
+    return LwmBuilder(input, text, reporter).build();
+}
+
 LwmSource buildLwmSource(const LwmWriterInput& input, Reporter& reporter) {
-    return LwmBuilder(input, reporter).build();
+    std::string text;
+    LwmSource source;
+    {
+        StringTextOut out(text);
+        source = writeLwmSource(input, out, reporter);
+    }
+    source.text = std::move(text);
+    return source;
 }
 
 std::uint8_t mapDotComponent(int bar) {

@@ -5,6 +5,7 @@
 #include "generator/model/lod8_cell_list.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/reporter.h"
+#include "generator/model/text_out.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +45,7 @@ struct LwmWriterInput {
 };
 
 struct LwmSource {
-    std::string text; // the whole file, CR LF line ends
+    std::string text; // the whole file, CR LF line ends (buildLwmSource only)
     int maximumPolygonPoints = 0;
     // Counter of the last polygon assembly (0 when no LOD13 cell was visited), and whether any
     // assembly ran away and its cell was left out.
@@ -57,5 +58,9 @@ struct LwmSource {
 // polygons of each of its LOD13 cells, the cell identifiers and the index. Prints each new
 // largest polygon size on the map picture.
 LwmSource buildLwmSource(const LwmWriterInput& input, Reporter& reporter);
+
+// The same source written to `text` as it is made, for a file that need not be held in memory
+// whole; the result's own text stays empty.
+LwmSource writeLwmSource(const LwmWriterInput& input, TextOut& text, Reporter& reporter);
 
 } // namespace varnock

@@ -179,7 +179,7 @@ void VtpLineWriter::writeSegment(Segment& segment, bool closing) {
     if (n < 2)
         return;
     if (c_.current.target == LineTarget::Area) {
-        appendArea(data_, p, {c_.current.layer, c_.textures.indexOf(c_.current.type), c_.current.width});
+        writeArea(data_, p, {c_.current.layer, c_.textures.indexOf(c_.current.type), c_.current.width});
         c_.progress.add(n);
         return;
     }
@@ -194,7 +194,7 @@ void VtpLineWriter::writeSegment(Segment& segment, bool closing) {
             n += 2;
         }
     }
-    appendWideLine(data_, p, {c_.current.layer, c_.textures.indexOf(c_.current.type), c_.current.width});
+    writeWideLine(data_, p, {c_.current.layer, c_.textures.indexOf(c_.current.type), c_.current.width});
     // Two for the segment and one for each point between its first two and its last.
     c_.progress.add(n);
 }

@@ -71,7 +71,7 @@ public:
         std::array<std::uint8_t, 3> dotColour{};
     };
 
-    VtpLineWriter(Context context, Lod8Cell cell, std::string& data)
+    VtpLineWriter(Context context, Lod8Cell cell, TextOut& data)
         : c_(context), cell_(cell), data_(data) {}
 
     // Writes `line` with the current line type, which the caller has read for it.
@@ -92,7 +92,7 @@ private:
 
     Context c_;
     Lod8Cell cell_;
-    std::string& data_;
+    TextOut& data_;
     // The first two points of the segment the line's walk began with, for closing an outline.
     std::optional<std::pair<VtpPoint, VtpPoint>> firstTwo_;
 };

@@ -2,12 +2,15 @@
 
 #include "generator/writers/vtp_text.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace varnock {
 
 namespace {
 
 // The head both kinds share: one data area of method 2 with one layer, one texture, one polygon.
-void appendDataAreaHead(std::string& out, const VtpStyle& style) {
+void appendDataAreaHead(TextOut& out, const VtpStyle& style) {
     appendLine(out);
     appendLine(out);
     appendLine(out, "VTPDataArea 1, 1, 0, 0");
@@ -19,7 +22,7 @@ void appendDataAreaHead(std::string& out, const VtpStyle& style) {
 }
 
 // `kind` is 1 for a line and 0 for a fan.
-void appendItemCount(std::string& out, int items, int kind) {
+void appendItemCount(TextOut& out, int items, int kind) {
     const std::string tail = ", " + trimmedNum(kind) + ", 0";
     if (items < kMethod2Extended) {
         appendLine(out, "VTPPolyMethod2 " + num(items) + tail);
@@ -38,13 +41,18 @@ int towards(int last, int previous) {
     return last;
 }
 
-void appendWidePoint(std::string& out, VtpPoint p, bool widthFollows) {
-    out += "VTPWidePoint ";
-    appendNum(out, p.x);
-    out += widthFollows ? ", 1, " : ", 0, ";
-    appendNum(out, p.y);
-    out += ", 0";
-    out += kEol;
+// Nearly every line of a large file is one of these, so it is formatted in place.
+void appendWidePoint(TextOut& out, VtpPoint p, bool widthFollows) {
+    static constexpr std::string_view head = "VTPWidePoint ";
+    static constexpr std::string_view tail = ", 0\r\n";
+    const std::string_view middle = widthFollows ? ", 1, " : ", 0, ";
+    char* at = out.room(head.size() + 2 * 12 + middle.size() + tail.size());
+    at = std::copy(head.begin(), head.end(), at);
+    at = formatNum(at, p.x);
+    at = std::copy(middle.begin(), middle.end(), at);
+    at = formatNum(at, p.y);
+    at = std::copy(tail.begin(), tail.end(), at);
+    out.commit(at);
 }
 
 } // namespace
@@ -53,7 +61,7 @@ VtpPoint approachPoint(VtpPoint previous, VtpPoint last) {
     return {towards(last.x, previous.x), towards(last.y, previous.y)};
 }
 
-void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+void writeWideLine(TextOut& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
     const int n = static_cast<int>(points.size()) - 1;
     appendDataAreaHead(out, style);
     // P0, the opening point, P1 ... Pn-1, the approach point and Pn.
@@ -74,7 +82,7 @@ void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const
     appendLine(out);
 }
 
-void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+void writeArea(TextOut& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
     int n = static_cast<int>(points.size());
     if (n > 1 && points.back() == points.front())
         --n;
@@ -88,6 +96,16 @@ void appendArea(std::string& out, const std::vector<VtpPoint>& points, const Vtp
         appendNum(out, p.y);
         out += kEol;
     }
+}
+
+void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+    StringTextOut text(out);
+    writeWideLine(text, points, style);
+}
+
+void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style) {
+    StringTextOut text(out);
+    writeArea(text, points, style);
 }
 
 } // namespace varnock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/model/text_out.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ inline constexpr int kMethod2Extended = 31;
 // starts one unit wide at P0 and opens to its width one unit further (P0 + 1), so the simulator
 // gets a tapered start; before Pn an approach point one unit short of it sets the direction in
 // which the line closes to width 0.
+void writeWideLine(TextOut& out, const std::vector<VtpPoint>& points, const VtpStyle& style);
 void appendWideLine(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style);
 
 // The approach point before Pn: one unit back towards Pn-1 on each axis where they differ.
@@ -34,6 +37,7 @@ VtpPoint approachPoint(VtpPoint previous, VtpPoint last);
 // A filled area through points P0 ... Pn (n >= 2): a method-2 fan of every point, the last one left
 // out only when it repeats the first. Traced rings never keep their closing point, so dropping the
 // last point unconditionally would cut a real vertex off every area.
+void writeArea(TextOut& out, const std::vector<VtpPoint>& points, const VtpStyle& style);
 void appendArea(std::string& out, const std::vector<VtpPoint>& points, const VtpStyle& style);
 
 } // namespace varnock

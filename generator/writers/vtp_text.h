@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/model/number_format.h"
+#include "generator/model/text_out.h"
 
 #include <charconv>
 #include <string>
@@ -8,10 +9,11 @@
 
 namespace varnock {
 
-// The VTP source is one text built in memory; every line of it ends with CR LF.
+// Every line of the VTP source ends with CR LF. The file's text goes out through a TextOut; the
+// cell identifiers and index entries gather in strings until the data is written.
 inline constexpr std::string_view kEol = "\r\n";
 
-inline void appendLine(std::string& out, std::string_view text = {}) {
+template <typename Out> void appendLine(Out& out, std::string_view text = {}) {
     out += text;
     out += kEol;
 }
@@ -27,12 +29,17 @@ inline std::string trimmedNum(double v) {
 
 // The general number format of a whole number, appended. Points make up nearly all of a large
 // file, so they are written without the real-number formatting, which gives the same digits.
+inline char* formatNum(char* at, int v) {
+    if (v >= 0)
+        *at++ = ' ';
+    return std::to_chars(at, at + 11, v).ptr;
+}
 inline void appendNum(std::string& out, int v) {
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    if (v >= 0)
-        out += ' ';
-    out.append(digits, end);
+    out.append(digits, formatNum(digits, v));
+}
+inline void appendNum(TextOut& out, int v) {
+    out.commit(formatNum(out.room(12), v));
 }
 
 } // namespace varnock

@@ -12,9 +12,6 @@ namespace varnock {
 
 namespace {
 
-// A point line reads like "VTPWidePoint  5087, 0,  5201, 0" and its CR LF.
-constexpr std::size_t kBytesPerPoint = 36;
-
 std::string datamark(int d) {
     return "datamark_v" + trimmedNum(d) + " label word";
 }
@@ -25,7 +22,7 @@ std::string cellName(const Lod8Cell& c) {
 
 } // namespace
 
-VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
+VtpSource writeVtpSource(const VtpWriterInput& in, TextOut& data, Reporter& reporter) {
     reporter.print("Writing VTP.... ");
     VtpSource out;
     VtpTextureList textures;
@@ -43,12 +40,8 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
     const std::vector<std::vector<int>> byCell = linesByCell(in.store, lines, in.cells);
     VtpLineTypes lineTypes(in.table, in.current);
 
-    // The file is one text that grows in place: the header, which depends only on the store,
-    // comes first, and room for about one line per VTP point is taken at once.
-    std::string& data = out.text;
-    data = vtpHeaderPart(vtpBounds(in.store));
-    data.reserve(data.size() +
-                 kBytesPerPoint * static_cast<std::size_t>(std::max(in.store.vtpPointCount, 0)));
+    // The header depends only on the store, so it comes first.
+    data += vtpHeaderPart(vtpBounds(in.store));
     std::string cellIds;
     std::string indexEntries;
     int d = -1;
@@ -92,6 +85,17 @@ VtpSource buildVtpSource(const VtpWriterInput& in, Reporter& reporter) {
     appendLine(data);
     data += vtpTexturePart(textures);
     return out;
+}
+
+VtpSource buildVtpSource(const VtpWriterInput& input, Reporter& reporter) {
+    std::string text;
+    VtpSource source;
+    {
+        StringTextOut out(text);
+        source = writeVtpSource(input, out, reporter);
+    }
+    source.text = std::move(text);
+    return source;
 }
 
 } // namespace varnock

@@ -5,6 +5,7 @@
 #include "generator/model/lod8_cell_list.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/reporter.h"
+#include "generator/model/text_out.h"
 #include "generator/writers/lwm_writer.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct VtpWriterInput {
 };
 
 struct VtpSource {
-    std::string text; // the whole file, CR LF line ends
+    std::string text; // the whole file, CR LF line ends (buildVtpSource only)
     // One dot at the first entry of every group written, for the map.
     std::vector<MapDot> dots;
 };
@@ -35,5 +36,9 @@ struct VtpSource {
 // header's bounds cover every point of the store. Prints "Writing VTP.... " and a "-" each time
 // another share of the store's VTP points has been written.
 VtpSource buildVtpSource(const VtpWriterInput& input, Reporter& reporter);
+
+// The same source written to `data` as it is made, for a file that need not be held in memory
+// whole; the result's own text stays empty.
+VtpSource writeVtpSource(const VtpWriterInput& input, TextOut& data, Reporter& reporter);
 
 } // namespace varnock

@@ -47,13 +47,20 @@ constexpr std::int64_t kPoleLatitudeWord = 10001750;
 constexpr double kLatitudeUnits = 111130.5;
 constexpr double kLongitudeUnits = 11930465.0;
 
+// A line the second pass visits: a macro the first pass gave bytes, or an include it read.
+struct Step {
+    static constexpr std::uint32_t kMacroLine = 0xFFFFFFFF;
+    int line = 0;
+    Macro macro{};
+    std::uint32_t include = kMacroLine;  // index of the included source
+};
+
 // One inclusion of a file (the main source is the first). A file included several times is read
 // once: its inclusions share the text and differ only in where they are laid out.
 struct Source {
     std::string name;
-    std::size_t text = 0;                           // index into the texts read
-    std::unordered_map<int, std::size_t> includes;  // line -> index of the included source
-    std::unordered_set<int> laidOut;                // the macro lines the first pass gave bytes
+    std::size_t text = 0;     // index into the texts read
+    std::vector<Step> steps;  // in line order; every other line leaves no bytes
 };
 
 struct TooManyErrors {};
@@ -255,9 +262,9 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
                                     " MB in all (a file included many times over?); stopped");
             throw Stopped{};
         }
-        sources_.push_back({path, *text, {}, {}});
+        sources_.push_back({path, *text, {}});
         std::size_t index = sources_.size() - 1;
-        sources_[src].includes[lineNo] = index;
+        sources_[src].steps.push_back({lineNo, Macro{}, static_cast<std::uint32_t>(index)});
         return layout(index, depth + 1);
     }
     case LineKind::Macro: break;
@@ -287,7 +294,7 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
             !e.empty())
             error(file, lineNo, e);
     }
-    sources_[src].laidOut.insert(lineNo);
+    sources_[src].steps.push_back({lineNo, info->macro, Step::kMacroLine});
     firstPosition_.try_emplace(info->macro, position_);
     ++count_[info->macro];
     position_ += sizeOf(*info);
@@ -298,20 +305,18 @@ void Assembler::layoutLine(std::size_t src, int lineNo, std::string_view text, i
 void Assembler::emit(std::size_t src)
 {
     const Source& source = sources_[src];
+    // Only the lines the first pass laid out are written, so both passes agree on every byte; the
+    // others (labels, EQUs, blank lines, lines in error) are not even read again.
+    std::size_t next = 0;
     forEachLine(src, [&](int lineNo, std::string_view text) {
+        if (next == source.steps.size() || source.steps[next].line != lineNo)
+            return;
+        const Step step = source.steps[next++];
+        if (step.include != Step::kMacroLine)
+            return emit(step.include);
         if (!parseLine(text, line_))
-            return;  // reported by the first pass
-        if (line_.kind == LineKind::Include) {
-            if (auto it = source.includes.find(lineNo); it != source.includes.end())
-                emit(it->second);
-            return;
-        }
-        // Only the lines the first pass laid out are written, so both passes agree on every byte.
-        if (line_.kind != LineKind::Macro || !source.laidOut.contains(lineNo))
-            return;
-        auto info = recognise(nullptr);
-        if (!info)
-            return;
+            return;  // the first pass read it, so this does not happen
+        const MacroInfo* info = &macroInfo(step.macro);
         source_ = &source;
         lineNo_ = lineNo;
         try {
@@ -911,7 +916,7 @@ void Assembler::emitDynamic(Macro m)
 AssemblyResult Assembler::run(const std::string& name, std::string text)
 {
     texts_.push_back(std::move(text));
-    sources_.push_back({name, 0, {}, {}});
+    sources_.push_back({name, 0, {}});
     try {
         layout(0, 0);
         if (!haveBglHeader_ && kind_ != SourceKind::Dynamic)

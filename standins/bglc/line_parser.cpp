@@ -57,6 +57,18 @@ std::size_t nameLength(std::string_view s)
 
 bool parseNumber(std::string_view token, double& value)
 {
+    // Nearly every number of a source is a short decimal integer: its value is exact in a double,
+    // so it is read directly.
+    if (!token.empty() && token.size() <= 15) {
+        std::uint64_t v = 0;
+        std::size_t i = 0;
+        while (i < token.size() && isDigit(token[i]))
+            v = v * 10 + static_cast<std::uint64_t>(token[i++] - '0');
+        if (i == token.size()) {
+            value = static_cast<double>(v);
+            return true;
+        }
+    }
     auto hex = [&](std::string_view digits) {
         if (digits.empty())
             return false;
@@ -217,6 +229,69 @@ bool parseArguments(std::string_view s, ParsedLine& out)
     return true;
 }
 
+// Most lines of a large source are a macro with plain decimal integers: "  LWMPoint 12,240" or
+// "VTPWidePoint  5087, 0,  5201, 0". Such a line is taken apart here in one pass, giving exactly
+// what the general reading below gives; anything else (a comment, a string, a symbol, a sum, a
+// number in another form, a label or EQU, an include) returns false and is read the general way.
+bool parsePlainMacro(std::string_view line, ParsedLine& out)
+{
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p < end && isBlank(*p))
+        ++p;
+    if (p == end || !isNameStart(*p))
+        return false;
+    const char* nameStart = p;
+    while (p < end && isNameChar(*p))
+        ++p;
+    const std::string_view name(nameStart, static_cast<std::size_t>(p - nameStart));
+    while (p < end && isBlank(*p))
+        ++p;
+    if (p < end && (isNameStart(*p) || *p == '=' || *p == ';'))
+        return false;  // a label, an EQU, a symbol argument or a comment
+    if (name.size() == 7 && sameWord(name, "include"))
+        return false;
+    out.kind = LineKind::Macro;
+    out.name = name;
+    out.function = out.file = {};
+    out.args.clear();
+    out.terms.clear();
+    out.error.clear();
+    while (p < end) {
+        Term term;
+        if (*p == '+' || *p == '-') {
+            term.negative = *p == '-';
+            ++p;
+            while (p < end && isBlank(*p))
+                ++p;
+        }
+        const char* digits = p;
+        std::uint64_t v = 0;
+        while (p < end && isDigit(*p))
+            v = v * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        const std::size_t count = static_cast<std::size_t>(p - digits);
+        if (count == 0 || count > 15 || (p < end && (isAlnum(*p) || *p == '.')))
+            return false;
+        term.number = static_cast<double>(v);
+        while (p < end && isBlank(*p))
+            ++p;
+        if (p < end && *p != ',')
+            return false;
+        Argument& arg = out.args.emplace_back();
+        arg.firstTerm = static_cast<std::uint32_t>(out.terms.size());
+        arg.termCount = 1;
+        out.terms.push_back(term);
+        if (p < end) {
+            ++p;  // the comma; an argument must follow it
+            while (p < end && isBlank(*p))
+                ++p;
+            if (p == end)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool sameWord(std::string_view a, std::string_view b)
@@ -238,6 +313,8 @@ std::string excerpt(std::string_view text)
 
 bool parseLine(std::string_view line, ParsedLine& out)
 {
+    if (parsePlainMacro(line, out))
+        return true;
     out.kind = LineKind::Empty;
     out.name = out.function = out.file = {};
     out.args.clear();

@@ -87,5 +87,35 @@ TEST(LineParser, UnreadableLinesAreRefused)
     }
 }
 
+// Lines of plain integers are read on a short path; a comment after the same line sends it down
+// the general one. Both must give the same line, or the same refusal.
+TEST(LineParser, PlainIntegerLinesReadAsTheGeneralWayReadsThem)
+{
+    for (const char* line :
+         {"  LWMPoint 12,240\r", "VTPWidePoint  5087, 0,  5201, 0", "dw -0, +7,- 3", "DYN_EOF", "VTPLayer-3, +4",
+          "LWMPoint 123456789012345,1", "LWMPoint 1234567890123456,1", "LWMPoint 007,1", "LWMPoint 1,2,",
+          "LWMPoint 1 2", "LWMPoint 1,,2", "LWMPoint 12a,3", "LWMPoint --5", "LWMPoint ,1", "LWMPoint 2-1"}) {
+        SCOPED_TRACE(line);
+        ParsedLine plain, general;
+        const bool read = parseLine(line, plain);
+        const std::string commented = std::string(line) + " ; general";
+        EXPECT_EQ(parseLine(commented, general), read);
+        EXPECT_EQ(plain.error, general.error);
+        EXPECT_EQ(plain.kind, general.kind);
+        EXPECT_EQ(plain.name, general.name);
+        ASSERT_EQ(plain.args.size(), general.args.size());
+        for (std::size_t i = 0; i < plain.args.size(); ++i) {
+            EXPECT_EQ(plain.args[i].termCount, general.args[i].termCount);
+            EXPECT_EQ(plain.args[i].firstTerm, general.args[i].firstTerm);
+        }
+        ASSERT_EQ(plain.terms.size(), general.terms.size());
+        for (std::size_t i = 0; i < plain.terms.size(); ++i) {
+            EXPECT_EQ(plain.terms[i].negative, general.terms[i].negative);
+            EXPECT_EQ(plain.terms[i].isSymbol, general.terms[i].isSymbol);
+            EXPECT_EQ(plain.terms[i].number, general.terms[i].number);
+        }
+    }
+}
+
 } // namespace
 } // namespace bglc

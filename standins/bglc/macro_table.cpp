@@ -4,7 +4,8 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace bglc {
 namespace {
@@ -85,29 +86,29 @@ std::string lowered(std::string_view s)
 
 std::optional<MacroInfo> findMacro(std::string_view name)
 {
-    // Sources name a macro on nearly every line, so the lookup is one hash of the lowered name.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Sources name a macro on nearly every line. The names are few and short, so they are kept by
+    // length and last letter; a lookup compares the name with the two or three that share both,
+    // without hashing it.
+    constexpr std::size_t kLongest = 32;
+    struct Candidates {
+        std::array<std::vector<std::pair<std::string, MacroInfo>>, 64> byLength[kLongest];
     };
-    using Map = std::unordered_map<std::string, MacroInfo, Hash, std::equal_to<>>;
-    static const Map byName = [] {
-        Map m;
-        for (const MacroInfo& info : kMacros)
-            m.emplace(lowered(info.name), info);
-        return m;
+    static const Candidates table = [] {
+        Candidates t;
+        for (const MacroInfo& info : kMacros) {
+            std::string low = lowered(info.name);
+            t.byLength[low.size()][static_cast<unsigned char>(low.back()) & 63].emplace_back(low, info);
+        }
+        return t;
     }();
-    char buffer[32];
-    if (name.size() >= sizeof buffer)
+    if (name.empty() || name.size() >= kLongest)
         return std::nullopt;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    auto it = byName.find(std::string_view(buffer, name.size()));
-    if (it == byName.end())
-        return std::nullopt;
-    return it->second;
+    const char last = name.back();
+    const char lowLast = (last >= 'A' && last <= 'Z') ? static_cast<char>(last - 'A' + 'a') : last;
+    for (const auto& [low, info] : table.byLength[name.size()][static_cast<unsigned char>(lowLast) & 63])
+        if (low.back() == lowLast && sameWord(name, low))
+            return info;
+    return std::nullopt;
 }
 
 const MacroInfo& macroInfo(Macro m) { return kMacros[static_cast<std::size_t>(m)]; }
