@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnock {
+
+// One line of a mapping file: which features get which colour index.
+//   LAYER -> INDEX                 every feature of the layer
+//   LAYER|ATTRIBUTE=VALUE -> INDEX the features whose attribute reads VALUE
+// "*" as LAYER stands for every layer. Blank lines and lines whose first character that is not a
+// blank is "#" are passed over.
+struct MappingRule {
+    int line = 0;
+    std::string layer; // "*" for any layer
+    std::optional<std::string> attribute;
+    std::string value;
+    int index = 0;
+
+    bool anyLayer() const { return layer == "*"; }
+};
+
+// The rules in file order, or the faults found, each as "FILE:LINE: message".
+struct MappingParse {
+    std::vector<MappingRule> rules;
+    std::vector<std::string> errors;
+};
+
+MappingParse parseMappingRules(std::string_view text, const std::string& fileName);
+
+// The first rule that takes a feature of `layer`, asking `valueOf` for its attribute texts
+// (nothing when the layer has no such attribute); nothing when no rule takes it.
+template <typename ValueOf>
+const MappingRule* matchingRule(const std::vector<MappingRule>& rules, const std::string& layer, ValueOf&& valueOf) {
+    for (const MappingRule& rule : rules) {
+        if (!rule.anyLayer() && rule.layer != layer)
+            continue;
+        if (!rule.attribute)
+            return &rule;
+        const std::optional<std::string> value = valueOf(*rule.attribute);
+        if (value && *value == rule.value)
+            return &rule;
+    }
+    return nullptr;
+}
+
+} // namespace varnock
