@@ -7,7 +7,8 @@
 
 namespace varnock {
 
-// One line of a mapping file: which features get which colour index.
+// One line of a mapping file: which features get which colour index. The first rule in file
+// order that takes a feature gives its index; a feature no rule takes is left out.
 //   LAYER -> INDEX                 every feature of the layer
 //   LAYER|ATTRIBUTE=VALUE -> INDEX the features whose attribute reads VALUE
 // "*" as LAYER stands for every layer. Blank lines and lines whose first character that is not a
@@ -29,21 +30,5 @@ struct MappingParse {
 };
 
 MappingParse parseMappingRules(std::string_view text, const std::string& fileName);
-
-// The first rule that takes a feature of `layer`, asking `valueOf` for its attribute texts
-// (nothing when the layer has no such attribute); nothing when no rule takes it.
-template <typename ValueOf>
-const MappingRule* matchingRule(const std::vector<MappingRule>& rules, const std::string& layer, ValueOf&& valueOf) {
-    for (const MappingRule& rule : rules) {
-        if (!rule.anyLayer() && rule.layer != layer)
-            continue;
-        if (!rule.attribute)
-            return &rule;
-        const std::optional<std::string> value = valueOf(*rule.attribute);
-        if (value && *value == rule.value)
-            return &rule;
-    }
-    return nullptr;
-}
 
 } // namespace varnock

@@ -143,7 +143,7 @@ TEST(VectorImport, ShapefileCoastlineIsCutAtTheFrameAndEndsOnItsBorder) {
 
 TEST(VectorImport, MappingFileGivesEachAttributeValueItsIndexInAProjectedLayer) {
     ImportFixture f;
-    // UTM zone 37 N: 40 E is 500 km east; the lines are given in metres.
+    // The lines are given in metres of UTM zone 37 N.
     OGRSpatialReference utm, wgs;
     utm.importFromEPSG(32637);
     wgs.SetWellKnownGeogCS("WGS84");
@@ -161,7 +161,8 @@ TEST(VectorImport, MappingFileGivesEachAttributeValueItsIndexInAProjectedLayer) 
                      {{{}, {majorEnds[0], majorEnds[1]}, "major"},
                       {{}, {minorEnds[0], minorEnds[1]}, "minor"},
                       {{}, {trackEnds[0], trackEnds[1]}, "track"}});
-    f.folder.write("roads.map", "# road classes\n\nroads|kind=major -> 7\r\n  roads | kind = minor ->8\n");
+    f.folder.write("roads.map", "# road classes\n\nroads|kind=major -> 7\r\n  roads | kind = minor ->8\n"
+                                  "roads|kind=major -> 9\n");
     VectorImportRequest r = f.request("roads.gpkg");
     r.mapping = f.folder.path() / "roads.map";
     ASSERT_EQ(f.run(r).outcome, ImportOutcome::Completed) << f.reporter.lastStatus();
@@ -181,7 +182,7 @@ TEST(VectorImport, MappingFileGivesEachAttributeValueItsIndexInAProjectedLayer) 
         }
     EXPECT_EQ(major, 81) << "one pixel a column from 39.96 to 40.04 E";
     EXPECT_EQ(minor, 61);
-    EXPECT_EQ(other, 0) << "the track has no rule and is left out";
+    EXPECT_EQ(other, 0) << "the track has no rule and is left out; the first rule for major wins";
     EXPECT_EQ(f.image.pixels.at(pixelOf(40.0, 10.0).x, pixelOf(40.0, 10.0).y), 0);
 }
 
