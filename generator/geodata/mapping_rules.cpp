@@ -28,7 +28,9 @@ std::optional<std::string> parseRule(std::string_view line, MappingRule& rule) {
     if (arrow == std::string_view::npos)
         return "expected \"LAYER -> INDEX\" or \"LAYER|ATTRIBUTE=VALUE -> INDEX\"";
     const std::string_view selector = trimmed(line.substr(0, arrow));
-    const std::string_view indexText = trimmed(line.substr(arrow + 2));
+    // A "#" after the index starts a comment; before the arrow it may be part of a value.
+    const std::string_view afterArrow = line.substr(arrow + 2);
+    const std::string_view indexText = trimmed(afterArrow.substr(0, afterArrow.find('#')));
     const auto index = colourIndex(indexText);
     if (!index)
         return "colour index \"" + std::string(indexText) + "\" is not a whole number from 1 to 255";

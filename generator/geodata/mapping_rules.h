@@ -12,7 +12,7 @@ namespace varnock {
 //   LAYER -> INDEX                 every feature of the layer
 //   LAYER|ATTRIBUTE=VALUE -> INDEX the features whose attribute reads VALUE
 // "*" as LAYER stands for every layer. Blank lines and lines whose first character that is not a
-// blank is "#" are passed over.
+// blank is "#" are passed over, and so is a "#" after the index and what follows it.
 struct MappingRule {
     int line = 0;
     std::string layer; // "*" for any layer

@@ -8,8 +8,8 @@ namespace {
 
 TEST(MappingRules, ReadsRulesAndPassesOverCommentsAndBlankLines) {
     const MappingParse p = parseMappingRules("# shoreline data\r\n\n  coast -> 5\r\n"
-                                             "roads|highway=primary -> 7\n"
-                                             "* | natural = water body -> 9\n"
+                                             "roads|highway=primary -> 7   # main roads\n"
+                                             "* | natural = water #2 -> 9\n"
                                              "   # indented comment\n",
                                              "m.txt");
     ASSERT_TRUE(p.errors.empty()) << p.errors.front();
@@ -22,7 +22,7 @@ TEST(MappingRules, ReadsRulesAndPassesOverCommentsAndBlankLines) {
     EXPECT_EQ(*p.rules[1].attribute, "highway");
     EXPECT_EQ(p.rules[1].value, "primary");
     EXPECT_TRUE(p.rules[2].anyLayer());
-    EXPECT_EQ(p.rules[2].value, "water body") << "blanks inside a value are kept";
+    EXPECT_EQ(p.rules[2].value, "water #2") << "blanks and a # inside a value are kept";
     EXPECT_EQ(p.rules[2].line, 5);
 }
 
