@@ -42,6 +42,8 @@ protected:
         s.settings.editor.outputBitmap = "lake";
         s.settings.terrain.workingFolder = (folder.path() / "terrain").string();
         s.settings.terrain.projectName = "hills";
+        s.settings.terrain.boxes = {"51.5", "-1.0", "0.4", "0.3", "", "", "2", "", ""}; // SCALE 2 m
+
         s.lineTypes.records[10] = "1050, water, both, 35, 7, 3, 3, 0, 0, lake";
         RecordingReporter saved;
         ASSERT_TRUE(saveSettings(s.settings, s.lineTypes, s.lists, SettingsSource::Default, saved));
@@ -94,6 +96,9 @@ TEST_F(GeodataBatch, ElevationFromAModelWritesTheTerrainBitmap) {
     ASSERT_GE(bmp.size(), 1078u);
     EXPECT_EQ(static_cast<unsigned char>(bmp[18]) + 256 * static_cast<unsigned char>(bmp[19]), 1600)
         << "the Main panel's IMAGE SIZE when there is no terrain bitmap yet";
+    // Column 800 lies on 1 W, half way between the cell centres of 100 and 200 m: 150 m, grey 75.
+    EXPECT_EQ(static_cast<unsigned char>(bmp[1078 + 800]), 75);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "terrain/hills/terrain")) << "make-terrain used it";
     EXPECT_EQ(run({"elevation-from", "missing.tif"}), 1);
 }
 
