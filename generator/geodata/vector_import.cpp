@@ -13,13 +13,20 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace varnock {
 
+namespace {
+constexpr int kErasedIndex = 250;
+} // namespace
+
 DefaultIndexes defaultIndexes(const LineTypeTable& table) {
     DefaultIndexes d;
-    for (int k = 1; k < LineTypeTable::kFirstPolygonRow && (d.polygon == 0 || d.line == 0); ++k) {
+    // From 250 on the indexes have meanings of their own (erased, no VTP, stop and node points,
+    // islands).
+    for (int k = 1; k < kErasedIndex && (d.polygon == 0 || d.line == 0); ++k) {
         if (isEmptyRecord(table.records[std::size_t(k)]))
             continue;
         LineType type;
@@ -57,10 +64,11 @@ struct Registration {
     }
 };
 
+// A polygon (its outer ring and holes) or a line, in pixel units of the frame.
 struct Shape {
     int index = 0;
-    bool closed = false;
-    std::vector<PixelPoint> points;
+    bool polygon = false;
+    std::vector<std::vector<PixelPoint>> parts;
 };
 
 // A refusal: the status line and, for the batch, the reason in the diagnostics list.
@@ -196,9 +204,13 @@ private:
             for (const OGRLinearRing* ring : *g.toPolygon())
                 if (auto refusal = addCurve(*ring, true, index, transform, dataName))
                     return refusal;
+            endShape();
             return std::nullopt;
-        case wkbLineString:
-            return addCurve(*g.toLineString(), false, index, transform, dataName);
+        case wkbLineString: {
+            auto refusal = addCurve(*g.toLineString(), false, index, transform, dataName);
+            endShape();
+            return refusal;
+        }
         case wkbMultiPolygon:
         case wkbMultiLineString:
         case wkbGeometryCollection:
@@ -232,23 +244,29 @@ private:
             ok_.assign(std::size_t(n), TRUE);
             transform->Transform(n, xs_.data(), ys_.data(), nullptr, ok_.data());
         }
-        Shape shape;
-        shape.index = index;
-        shape.closed = closed;
-        shape.points.reserve(std::size_t(n));
+        shape_.index = index;
+        shape_.polygon = closed;
+        std::vector<PixelPoint>& points = shape_.parts.emplace_back();
+        points.reserve(std::size_t(n));
         for (std::size_t k = 0; k < std::size_t(n); ++k) {
             if (transform && !ok_[k])
                 continue; // a point with no place on the earth: its neighbours are joined
             extent_.add(xs_[k], ys_[k]);
-            shape.points.push_back(registration_.pixel(xs_[k], ys_[k]));
+            points.push_back(registration_.pixel(xs_[k], ys_[k]));
             if (++points_ % kProgressPoints == 0) {
                 reporter_.status("            Reading point " + formatNumber(static_cast<double>(points_)));
                 reporter_.pumpEvents();
             }
         }
-        if (!shape.points.empty())
-            shapes_.push_back(std::move(shape));
+        if (points.empty())
+            shape_.parts.pop_back();
         return std::nullopt;
+    }
+
+    void endShape() {
+        if (!shape_.parts.empty())
+            shapes_.push_back(std::move(shape_));
+        shape_ = {};
     }
 
     const VectorImportRequest& request_;
@@ -256,6 +274,7 @@ private:
     const std::vector<MappingRule>* rules_;
     Reporter& reporter_;
     OGRSpatialReference wgs84_;
+    Shape shape_; // the one being read
     std::vector<Shape> shapes_;
     DataExtent extent_;
     std::vector<double> xs_, ys_;
@@ -285,7 +304,67 @@ std::optional<Refusal> readRules(const VectorImportRequest& request, GDALDataset
 struct DrawnPath {
     int index;
     PixelPath path;
+    bool alongFrame = false; // its pixels on the frame's border close a polygon cut by the frame
 };
+
+bool insideFrame(const Shape& shape, int width, int height) {
+    for (const auto& part : shape.parts)
+        for (const PixelPoint& p : part)
+            if (!(p.x >= 0 && p.x <= width - 1 && p.y >= 0 && p.y <= height - 1))
+                return false;
+    return true;
+}
+
+void addRings(const OGRGeometry& g, int width, int height, std::vector<PixelPoint>& points, int index,
+              std::vector<DrawnPath>& out) {
+    const auto flat = wkbFlatten(g.getGeometryType());
+    if (flat == wkbPolygon) {
+        std::vector<PixelPath> paths;
+        for (const OGRLinearRing* ring : *g.toPolygon()) {
+            points.clear();
+            for (const OGRPoint& p : *ring) // the cut's own points may stray outside by a rounding
+                points.push_back({std::clamp(p.getX(), 0.0, width - 1.0), std::clamp(p.getY(), 0.0, height - 1.0)});
+            paths.clear();
+            rasterizePath(points, true, width, height, paths);
+            for (PixelPath& path : paths)
+                out.push_back({index, std::move(path), true});
+        }
+    } else if (flat == wkbMultiPolygon || flat == wkbGeometryCollection) {
+        for (const OGRGeometry* part : *g.toGeometryCollection())
+            addRings(*part, width, height, points, index, out);
+    }
+}
+
+// A polygon the frame cuts, cut as a polygon: the part inside, closed along the frame's edge
+// where the data goes on outside. False when the data is not a polygon that can be cut (it
+// crosses itself); its rings are then cut as lines that end on the border.
+bool cutPolygon(const Shape& shape, int width, int height, std::vector<DrawnPath>& out) {
+    OGRPolygon polygon;
+    for (const auto& part : shape.parts) {
+        auto ring = std::make_unique<OGRLinearRing>();
+        ring->setNumPoints(int(part.size()), FALSE);
+        for (std::size_t k = 0; k < part.size(); ++k)
+            ring->setPoint(int(k), part[k].x, part[k].y);
+        ring->closeRings();
+        polygon.addRingDirectly(ring.release());
+    }
+    OGRLinearRing edge;
+    edge.addPoint(0, 0);
+    edge.addPoint(width - 1, 0);
+    edge.addPoint(width - 1, height - 1);
+    edge.addPoint(0, height - 1);
+    edge.addPoint(0, 0);
+    OGRPolygon frame;
+    frame.addRing(&edge);
+    if (!polygon.IsValid())
+        return false;
+    const std::unique_ptr<OGRGeometry> inside(polygon.Intersection(&frame));
+    if (!inside)
+        return false;
+    std::vector<PixelPoint> points;
+    addRings(*inside, width, height, points, shape.index, out);
+    return true;
+}
 
 } // namespace
 
@@ -338,12 +417,16 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
                     " lines and rings....");
     std::vector<DrawnPath> drawn;
     std::vector<PixelPath> paths;
+    const int w = request.area.width, h = request.area.height;
     for (Shape& shape : collector.shapes()) {
-        paths.clear();
-        rasterizePath(shape.points, shape.closed, request.area.width, request.area.height, paths);
-        for (PixelPath& p : paths)
-            drawn.push_back({shape.index, std::move(p)});
-        shape.points = {}; // drawn: its memory is free for the bitmap
+        if (!shape.polygon || insideFrame(shape, w, h) || !cutPolygon(shape, w, h, drawn))
+            for (const auto& part : shape.parts) {
+                paths.clear();
+                rasterizePath(part, shape.polygon, w, h, paths);
+                for (PixelPath& p : paths)
+                    drawn.push_back({shape.index, std::move(p)});
+            }
+        shape.parts = {}; // drawn: its memory is free for the bitmap
     }
     if (drawn.empty())
         return refuse({ImportOutcome::Refused, "Nothing of " + dataName +
@@ -352,9 +435,13 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
                       reporter);
     if (auto refused = prepareImportTarget(request.mode, request.area, image, reporter))
         return *refused;
+    // Where a cut polygon runs along the frame's edge it has no shore: those pixels take the
+    // no-VTP index, as BITMAP EDGES gives them.
     for (const DrawnPath& d : drawn)
-        for (const RasterPixel p : d.path.pixels)
-            image.pixels.set(p.x, p.y, static_cast<std::int16_t>(d.index));
+        for (const RasterPixel p : d.path.pixels) {
+            const bool border = p.x == 0 || p.y == 0 || p.x == w - 1 || p.y == h - 1;
+            image.pixels.set(p.x, p.y, static_cast<std::int16_t>(d.alongFrame && border ? kNoVtpIndex : d.index));
+        }
 
     listImportExtent(collector.extent(), reporter);
     const bool templateFound = applyBlankTemplate(request.blankTemplate, image);

@@ -34,7 +34,8 @@ bool isVectorDataSet(const std::filesystem::path& file);
 // LOAD, MERGE and SET BOUNDS for a vector data set: its features in WGS 84 (transformed from the
 // data set's own reference system), each polygon ring drawn as a one-pixel outline and each line
 // as a line in its colour index, cut to the frame, a position going to the pixel whose centre
-// read-in gives that latitude and longitude. The extent is listed as for the old formats, and the
+// read-in gives that latitude and longitude. A polygon the frame cuts is closed along the frame's
+// edge with the no-VTP index, as BITMAP EDGES closes one. The extent is listed as for the old formats, and the
 // bitmap gets blank.bmp's header and palette. A data set that does not open, a mapping file that
 // is missing or names a layer or attribute the data set lacks, a data set without features, or
 // one with nothing inside the frame is refused with its message, and the editor image is left

@@ -34,6 +34,7 @@ LineTypeTable lineTypes() {
     t.records[5] = "1050, water, both, 35, 0, 3, 3, 0, 0, lake";
     t.records[7] = "1158, water, vtp, 35, 0, 3, 8, 0, 0, major road";
     t.records[8] = "1158, water, vtp, 35, 0, 3, 8, 0, 0, minor road";
+    insertReadInDefaults(t); // 251, no VTP, and 254, islands: both lakes, which the defaults pass over
     return t;
 }
 
@@ -112,7 +113,7 @@ TEST(VectorImport, GeoJsonLakeWithIslandGivesCleanOutlinesOnTheRegisteredPixels)
     EXPECT_EQ(f.image.fileImage.size(), 1078u + kSide * kSide);
 }
 
-TEST(VectorImport, ShapefileCoastlineIsCutAtTheFrameAndEndsOnItsBorder) {
+TEST(VectorImport, ShapefileCoastlineIsCutAtTheFrameAndClosedAlongIt) {
     ImportFixture f;
     // Land reaching far west out of the frame: its east side runs down 40.02 E, its north and
     // south sides leave the frame at the west edge.
@@ -127,18 +128,18 @@ TEST(VectorImport, ShapefileCoastlineIsCutAtTheFrameAndEndsOnItsBorder) {
     EXPECT_EQ(f.image.pixels.at(ne.x, ne.y), 0);
     for (int y = ne.y + 1; y < se.y; ++y)
         EXPECT_EQ(f.image.pixels.at(ne.x, y), 5) << "east side, row " << y;
-    for (int x = 0; x < ne.x; ++x) {
+    for (int x = 1; x < ne.x; ++x) {
         EXPECT_EQ(f.image.pixels.at(x, ne.y), 5) << "north side, column " << x;
         EXPECT_EQ(f.image.pixels.at(x, se.y), 5) << "south side, column " << x;
     }
-    EXPECT_EQ(f.image.pixels.at(0, 50), 0) << "no line along the frame's edge: read-in follows the border itself";
-    // Only the two ends on the border have a single neighbour; read-in closes them along the border.
+    // Along the frame's west edge the land is closed with the no-VTP index: no shore there.
+    for (int y = ne.y + 1; y < se.y; ++y)
+        EXPECT_EQ(f.image.pixels.at(0, y), kNoVtpIndex) << "west edge, row " << y;
+    EXPECT_EQ(f.image.pixels.at(0, ne.y - 1), 0);
+    EXPECT_EQ(f.image.pixels.at(0, se.y + 1), 0);
     const std::vector<Expected> errors = f.errors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].x, 0);
-    EXPECT_EQ(errors[0].y, ne.y);
-    EXPECT_EQ(errors[1].x, 0);
-    EXPECT_EQ(errors[1].y, se.y);
+    EXPECT_TRUE(errors.empty()) << errors.size() << " pixels read-in cannot trace, first at " << errors[0].x << ","
+                                << errors[0].y;
 }
 
 TEST(VectorImport, MappingFileGivesEachAttributeValueItsIndexInAProjectedLayer) {

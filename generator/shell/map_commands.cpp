@@ -85,6 +85,13 @@ ImportResult runImport(const GeneratorState& s, const ImportRequest& request, Ed
     vector.file = request.file;
     vector.blankTemplate = request.blankTemplate;
     vector.area = request.area;
+    // With no O/P BITMAP SIZE the data is drawn as the project bitmap that read-in will take:
+    // the Main panel's frame and IMAGE SIZE.
+    if (request.area.width <= 0 || request.area.height <= 0) {
+        const MainPanel& m = s.settings.main;
+        vector.area = {decimalOr0(m.centreLatitude), decimalOr0(m.centreLongitude), decimalOr0(m.sizeX),
+                       decimalOr0(m.sizeY),           leadingInteger(m.imageWidth), leadingInteger(m.imageHeight)};
+    }
     if (!s.importMapping.empty())
         vector.mapping = inWorkingFolder(s.settings, s.importMapping);
     vector.defaults = defaultIndexes(s.lineTypes);
