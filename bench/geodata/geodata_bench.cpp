@@ -5,8 +5,8 @@
 // The coastline is one closed ring round the middle of a 1 x 0.75 degree frame, a wavy shore
 // (a few long bays and headlands with a short ripple and random noise on them) of 1,000,000
 // vertices, about 40 vertices per pixel of outline, as detailed shoreline data drawn at this
-// scale gives. Once in WGS 84 (no transformation) and once in UTM metres, so the cost of the
-// transformation to WGS 84 shows on its own. The files are written once, through GDAL, into a
+// scale gives. Once in WGS 84 (no transformation), once in UTM metres, so the cost of the
+// transformation to WGS 84 shows on its own, and once moved east so the frame cuts it. The files are written once, through GDAL, into a
 // folder under the system's temporary folder.
 //
 // Reported: milliseconds per import and vertices imported per second.
@@ -54,8 +54,8 @@ struct Folder {
 };
 
 // The coastline, written as a Shapefile in the reference system `epsg`.
-fs::path writeCoast(const fs::path& folder, int epsg) {
-    const fs::path file = folder / ("coast" + std::to_string(epsg) + ".shp");
+fs::path writeCoast(const fs::path& folder, int epsg, double east) {
+    const fs::path file = folder / ("coast" + std::to_string(epsg) + "_" + std::to_string(int(east * 10)) + ".shp");
     OGRSpatialReference wgs, srs;
     wgs.SetWellKnownGeogCS("WGS84");
     srs.importFromEPSG(epsg);
@@ -68,7 +68,7 @@ fs::path writeCoast(const fs::path& folder, int epsg) {
     for (int k = 0; k < kVertices; ++k) {
         const double a = 2 * M_PI * k / kVertices;
         const double r = 1 + 0.15 * std::sin(9 * a) + 0.05 * std::sin(61 * a) + 0.01 * std::sin(997 * a);
-        xs[std::size_t(k)] = kLon + 0.35 * kSizeX * r * std::cos(a) + noise(random);
+        xs[std::size_t(k)] = kLon + east + 0.35 * kSizeX * r * std::cos(a) + noise(random);
         ys[std::size_t(k)] = kLat + 0.35 * kSizeY * r * std::sin(a) + noise(random);
     }
     xs[kVertices] = xs[0];
@@ -88,11 +88,11 @@ fs::path writeCoast(const fs::path& folder, int epsg) {
     return file;
 }
 
-void importCoast(benchmark::State& state, int epsg) {
+void importCoast(benchmark::State& state, int epsg, double east) {
     registerGdalDrivers();
     Folder folder;
     VectorImportRequest request;
-    request.file = writeCoast(folder.path, epsg);
+    request.file = writeCoast(folder.path, epsg, east);
     request.blankTemplate = fs::path(VT_SOURCE_DIR) / "samples" / "demo" / "bitmaps" / kBlankTemplateName;
     request.area = {kLat, kLon, kSizeX, kSizeY, 8000, 6000};
     request.defaults = {1, 2};
@@ -109,12 +109,15 @@ void importCoast(benchmark::State& state, int epsg) {
         benchmark::Counter(double(kVertices) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_ImportShapefileWgs84(benchmark::State& state) { importCoast(state, 4326); }
-void BM_ImportShapefileUtm(benchmark::State& state) { importCoast(state, 32637); }
+void BM_ImportShapefileWgs84(benchmark::State& state) { importCoast(state, 4326, 0); }
+void BM_ImportShapefileUtm(benchmark::State& state) { importCoast(state, 32637, 0); }
+// The coast moved 0.3 degrees east, so the frame cuts it and it is cut as a polygon.
+void BM_ImportShapefileCutByFrame(benchmark::State& state) { importCoast(state, 4326, 0.3); }
 
 } // namespace
 
 BENCHMARK(BM_ImportShapefileWgs84)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_ImportShapefileUtm)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ImportShapefileCutByFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 BENCHMARK_MAIN();
