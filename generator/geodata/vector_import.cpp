@@ -439,6 +439,9 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
     // no-VTP index, as BITMAP EDGES gives them.
     for (const DrawnPath& d : drawn)
         for (const RasterPixel p : d.path.pixels) {
+            // MERGE may draw into a bitmap of another size than the frame's: only on its pixels.
+            if (!image.pixels.inside(p.x, p.y))
+                continue;
             const bool border = p.x == 0 || p.y == 0 || p.x == w - 1 || p.y == h - 1;
             image.pixels.set(p.x, p.y, static_cast<std::int16_t>(d.alongFrame && border ? kNoVtpIndex : d.index));
         }

@@ -113,6 +113,18 @@ TEST(VectorImport, GeoJsonLakeWithIslandGivesCleanOutlinesOnTheRegisteredPixels)
     EXPECT_EQ(f.image.fileImage.size(), 1078u + kSide * kSide);
 }
 
+TEST(VectorImport, MergeIntoASmallerBitmapDrawsOnlyOnItsPixels) {
+    ImportFixture f;
+    test::writeLayer(f.folder.path() / "lake.geojson", "GeoJSON", "lakes", wkbPolygon, 4326,
+                     {{{test::circle(kLon, kLat, 0.03)}, {}, ""}});
+    f.image.pixels = PixelGrid(50, 50);
+    ASSERT_EQ(f.run(f.request("lake.geojson", ImportMode::Merge)).outcome, ImportOutcome::Completed)
+        << f.reporter.lastStatus();
+    // The lake's north shore passes (49, 20) on the bitmap and (50, 20) just beyond it.
+    EXPECT_EQ(f.image.pixels.at(49, 20), 5);
+    EXPECT_EQ(f.image.pixels.at(50, 20), 0) << "nothing in the spare column beyond the bitmap";
+}
+
 TEST(VectorImport, ShapefileCoastlineIsCutAtTheFrameAndClosedAlongIt) {
     ImportFixture f;
     // Land reaching far west out of the frame: its east side runs down 40.02 E, its north and
