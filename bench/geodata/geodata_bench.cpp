@@ -3,7 +3,7 @@
 // and drawing the one-pixel outline, cut to the frame.
 //
 // The coastline is one closed ring round the middle of a 1 x 0.75 degree frame, a wavy shore
-// (a few long bays and headlands with a short ripple and random noise on them) of 1,000,000
+// (a few long bays and headlands with a short ripple and random jitter on them) of 1,000,000
 // vertices, about 40 vertices per pixel of outline, as detailed shoreline data drawn at this
 // scale gives. Once in WGS 84 (no transformation), once in UTM metres, so the cost of the
 // transformation to WGS 84 shows on its own, and once moved east so the frame cuts it. The files are written once, through GDAL, into a
@@ -63,13 +63,16 @@ fs::path writeCoast(const fs::path& folder, int epsg, double east) {
     srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     std::unique_ptr<OGRCoordinateTransformation> to(OGRCreateCoordinateTransformation(&wgs, &srs));
     std::mt19937 random(11);
-    std::normal_distribution<double> noise(0, 0.0004);
+    // Jitter along the radius only: a curve r(a) > 0 round a centre never crosses itself, so the
+    // coastline is a sound polygon, as real shoreline data is.
+    std::normal_distribution<double> noise(0, 0.00002);
     std::vector<double> xs(kVertices + 1), ys(kVertices + 1);
     for (int k = 0; k < kVertices; ++k) {
         const double a = 2 * M_PI * k / kVertices;
-        const double r = 1 + 0.15 * std::sin(9 * a) + 0.05 * std::sin(61 * a) + 0.01 * std::sin(997 * a);
-        xs[std::size_t(k)] = kLon + east + 0.35 * kSizeX * r * std::cos(a) + noise(random);
-        ys[std::size_t(k)] = kLat + 0.35 * kSizeY * r * std::sin(a) + noise(random);
+        const double r =
+            1 + 0.15 * std::sin(9 * a) + 0.05 * std::sin(61 * a) + 0.01 * std::sin(997 * a) + noise(random);
+        xs[std::size_t(k)] = kLon + east + 0.35 * kSizeX * r * std::cos(a);
+        ys[std::size_t(k)] = kLat + 0.35 * kSizeY * r * std::sin(a);
     }
     xs[kVertices] = xs[0];
     ys[kVertices] = ys[0];

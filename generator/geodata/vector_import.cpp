@@ -335,18 +335,40 @@ void addRings(const OGRGeometry& g, int width, int height, std::vector<PixelPoin
     }
 }
 
-// A polygon the frame cuts, cut as a polygon: the part inside, closed along the frame's edge
-// where the data goes on outside. False when the data is not a polygon that can be cut (it
-// crosses itself); its rings are then cut as lines that end on the border.
-bool cutPolygon(const Shape& shape, int width, int height, std::vector<DrawnPath>& out) {
+// The polygon in pixel units; `thinned` passes over points in the same pixel as the point kept
+// before them, which changes no drawn pixel but spares the cut most of the work on detailed data.
+OGRPolygon pixelPolygon(const Shape& shape, bool thinned) {
     OGRPolygon polygon;
     for (const auto& part : shape.parts) {
         auto ring = std::make_unique<OGRLinearRing>();
         ring->setNumPoints(int(part.size()), FALSE);
-        for (std::size_t k = 0; k < part.size(); ++k)
-            ring->setPoint(int(k), part[k].x, part[k].y);
+        int kept = 0;
+        long lastX = 0, lastY = 0;
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            const long x = std::lround(part[k].x), y = std::lround(part[k].y);
+            if (thinned && kept > 0 && x == lastX && y == lastY && k + 1 < part.size())
+                continue;
+            ring->setPoint(kept++, part[k].x, part[k].y);
+            lastX = x;
+            lastY = y;
+        }
+        ring->setNumPoints(kept);
         ring->closeRings();
         polygon.addRingDirectly(ring.release());
+    }
+    return polygon;
+}
+
+// A polygon the frame cuts, cut as a polygon: the part inside, closed along the frame's edge
+// where the data goes on outside. False when the data is not a polygon that can be cut (it
+// crosses itself); its rings are then cut as lines that end on the border.
+bool cutPolygon(const Shape& shape, int width, int height, std::vector<DrawnPath>& out) {
+    OGRPolygon polygon = pixelPolygon(shape, true);
+    if (!polygon.IsValid()) {
+        // Thinning can make a narrow neck touch itself; the data as it is may still be sound.
+        polygon = pixelPolygon(shape, false);
+        if (!polygon.IsValid())
+            return false;
     }
     OGRLinearRing edge;
     edge.addPoint(0, 0);
@@ -356,8 +378,6 @@ bool cutPolygon(const Shape& shape, int width, int height, std::vector<DrawnPath
     edge.addPoint(0, 0);
     OGRPolygon frame;
     frame.addRing(&edge);
-    if (!polygon.IsValid())
-        return false;
     const std::unique_ptr<OGRGeometry> inside(polygon.Intersection(&frame));
     if (!inside)
         return false;
