@@ -120,6 +120,22 @@ int main(int argc, char** argv) {
             either += t || s;
         }
     }
+    if (const char* errors = std::getenv("FIDELITY_ERRORS")) {
+        // Full size, for looking at where the scenery goes wrong: water and land where both agree,
+        // red where water was missed, magenta where land became water, paler within the shore band.
+        QImage picture(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t k = static_cast<std::size_t>(y) * w + x;
+                const bool t = truth[k] != 0, s = scene[k] != 0;
+                QRgb colour = t == s ? (t ? qRgb(60, 110, 210) : qRgb(215, 210, 180))
+                                     : (t ? qRgb(220, 30, 30) : qRgb(220, 30, 220));
+                if (nearShore[k])
+                    colour = qRgb((qRed(colour) + 255) / 2, (qGreen(colour) + 255) / 2, (qBlue(colour) + 255) / 2);
+                picture.setPixel(x, y, colour);
+            }
+        picture.save(QString::fromLocal8Bit(errors), "PNG");
+    }
     if (argc == 9) {
         // Truth on the left, scenery on the right, each a quarter of the size, a gap between.
         const int qw = w / 4, qh = h / 4, gap = 8;

@@ -67,6 +67,9 @@ bool saveMapCommand(GeneratorState& s, Reporter& r) {
 }
 
 bool loadMapCommand(GeneratorState& s, bool quick, Reporter& r) {
+    // The water and land worked out at the last read-in belong to that read-in's points, not to
+    // the map's: FILL goes back to the outlines alone.
+    s.workspace.waterSides = WaterSides{};
     if (quick)
         return quickLoadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, r, *s.clock).succeeded();
     return loadMap(mapBase(s.settings.main), memoryOf(s.settings), s.store, s.lineTypes, s.workspace.current,

@@ -50,6 +50,7 @@ ReadInParameters readInParameters(const ProjectSettings& s) {
     p.autoCull = m.autoCull;
     p.objectCulling = s.objects.cull;
     p.noVtpColour = s.editor.noVtpColour;
+    p.topLeftWater = s.editor.topLeftPixel == "water";
 
     const std::string project = trimmedProjectName(m.projectName);
     const std::string bitmaps = m.workingFolder + "\\bitmaps\\";
@@ -80,7 +81,8 @@ ReadInResult readData(GeneratorState& state, ReadInWorkspace& workspace, Reporte
 }
 
 bool fillData(GeneratorState& state, const ReadInWorkspace& workspace, Reporter& reporter) {
-    return polygonFill(state.store, state.lineTypes, workspace.current, reporter);
+    const FillSides sides{workspace.waterSides, workspace.frame};
+    return polygonFill(state.store, state.lineTypes, workspace.current, reporter, &sides);
 }
 
 } // namespace varnock

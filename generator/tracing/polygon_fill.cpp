@@ -8,6 +8,7 @@
 #include "generator/model/terrain_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -60,9 +61,35 @@ void appendSquareCorner(MapPointStore& store, int px, int py, int group, int ele
     store.latitude[at(i)] = where.latitude;
 }
 
+// The LOD13 columns and rows of the cells that lie wholly inside the bitmap's frame.
+Box cellsInsideFrame(const BitmapFrame& frame) {
+    constexpr double kCellWidth = 360.0 / 768 / 32;
+    constexpr double kCellHeight = 180.0 / 512 / 32;
+    Box b;
+    b.west = static_cast<int>(std::ceil((frame.leftBorderLongitude() + 180) / kCellWidth));
+    b.east = static_cast<int>(std::floor((frame.rightBorderLongitude() + 180) / kCellWidth)) - 1;
+    b.north = static_cast<int>(std::ceil((90 - frame.topBorderLatitude()) / kCellHeight));
+    b.south = static_cast<int>(std::floor((90 - frame.bottomBorderLatitude()) / kCellHeight)) - 1;
+    return b;
+}
+
+bool appendSquare(MapPointStore& store, int px, int py, int elevation, Reporter& reporter) {
+    if (store.lastIndex + 4 > store.capacity()) {
+        reporter.status(kLod13MemoryMessage);
+        return false;
+    }
+    const int group = store.grp13[at(store.lastIndex)] + 1;
+    appendSquareCorner(store, px, py, group, elevation, 1, 1);
+    appendSquareCorner(store, px, py, group, elevation, 255, 1);
+    appendSquareCorner(store, px, py, group, elevation, 255, 255);
+    appendSquareCorner(store, px, py, group, elevation, 1, 255);
+    return true;
+}
+
 } // namespace
 
-bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineType& current, Reporter& reporter) {
+bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineType& current, Reporter& reporter,
+                 const FillSides* sides) {
     // The squares of a FILL that already ran on this read-in are dropped first: the run after
     // read-in's own (AUTO FILL) must not write every water square twice.
     if (store.fillStart > store.readInCount && store.fillStart <= store.lastIndex + 1)
@@ -97,6 +124,42 @@ bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineTyp
         return std::tie(a.py, a.px, a.index) < std::tie(b.py, b.px, b.index);
     });
 
+    if (sides && sides->sides.width() > 0) {
+        Box cells = box;
+        if (const Box frame = cellsInsideFrame(sides->frame); !frame.empty() && frame.north <= frame.south) {
+            cells.west = std::min(cells.west, frame.west);
+            cells.east = std::max(cells.east, frame.east);
+            cells.north = std::min(cells.north, frame.north);
+            cells.south = std::max(cells.south, frame.south);
+        }
+        // Water elevations: the chains' fill values as the rows go, the last one met standing
+        // for the squares after it.
+        double elevationValue = 0;
+        std::size_t h = 0;
+        for (int py = cells.north; py <= cells.south; ++py) {
+            while (h < holders.size() && holders[h].py < py)
+                ++h;
+            for (int px = cells.west; px <= cells.east; ++px) {
+                bool holds = false;
+                for (; h < holders.size() && holders[h].py == py && holders[h].px == px; ++h) {
+                    holds = true;
+                    const double v = store.fill_right[at(holders[h].index)].value_or(0.0);
+                    if (v != 0)
+                        elevationValue = v;
+                }
+                if (holds)
+                    continue;
+                const LonLat centre = positionOfCells(px, py, 128, 128);
+                const auto water = sides->sides.waterAtPosition(sides->frame, centre.longitude, centre.latitude);
+                if (water && *water &&
+                    !appendSquare(store, px, py, elevationValue != 0 ? static_cast<int>(elevationValue - 1) : 0,
+                                  reporter))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     for (std::size_t h = 0; h < holders.size(); ++h) {
         const Holder& cell = holders[h];
         const bool sameCellAsBefore = h > 0 && holders[h - 1].py == cell.py && holders[h - 1].px == cell.px;
@@ -118,18 +181,9 @@ bool polygonFill(MapPointStore& store, const LineTypeTable& table, const LineTyp
         if (!chainWestInWater(store, buildPieceTable(store, kinds, holders[next].index, PieceSelection::EveryGroup)))
             continue;
         const int stop = holders[next].px;
-        for (int px = cell.px + 1; px < stop; ++px) {
-            if (store.lastIndex + 4 > store.capacity()) {
-                reporter.status(kLod13MemoryMessage);
+        for (int px = cell.px + 1; px < stop; ++px)
+            if (!appendSquare(store, px, cell.py, static_cast<int>(v - 1), reporter))
                 return false;
-            }
-            const int group = store.grp13[at(store.lastIndex)] + 1;
-            const int elevation = static_cast<int>(v - 1);
-            appendSquareCorner(store, px, cell.py, group, elevation, 1, 1);
-            appendSquareCorner(store, px, cell.py, group, elevation, 255, 1);
-            appendSquareCorner(store, px, cell.py, group, elevation, 255, 255);
-            appendSquareCorner(store, px, cell.py, group, elevation, 1, 255);
-        }
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "generator/tracing/lod13_analysis.h"
 #include "generator/tracing/lod13_test_store.h"
 #include "generator/model/reporter.h"
+#include "generator/model/terrain_grid.h"
+#include "generator/model/test_bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,49 @@ TEST(PolygonFill, AnOutlineThatNeverClosedFloodsNoRow) {
         const std::vector<std::pair<int, int>> expected{{11, c.lakeRow + 1}, {11, c.lakeRow + 2}};
         EXPECT_EQ(cells, expected) << c.name;
     }
+}
+
+// Knowing the water and land of the bitmap, every cell without an outline is decided at its
+// centre: the open outline and the lake's fill values say nothing, and water with no outline in
+// its rows is filled too.
+TEST(PolygonFill, KnowingTheBitmapsWaterDecidesEveryEmptyCellAtItsCentre) {
+    TestStore t;
+    t.outline(kLake, {{0, 3}, {0, 2}, {0, 1}, {0, 0}}, 7);
+    t.outline(kLake, rectangleLake(10, 3, 4), 7);
+    t.store.openOutlines = {1};
+    readIn(t.store);
+    // Five pixels per cell: pixel (5 k + 2, 5 j + 2) lies at the centre of cell (k - 2, j - 2).
+    // The bitmap is water inside an outline drawn between the cell centres, whose inside holds
+    // the centres of cells 2 to 6 in rows -1 to 5; land elsewhere, the lake of the store included.
+    const int w = 85;
+    const int h = 50;
+    std::vector<std::string> rows(h, std::string(w, '.'));
+    for (int x = 19; x <= 44; ++x)
+        rows[4][static_cast<std::size_t>(x)] = rows[39][static_cast<std::size_t>(x)] = 'L';
+    for (int y = 4; y <= 39; ++y)
+        rows[static_cast<std::size_t>(y)][19] = rows[static_cast<std::size_t>(y)][44] = 'L';
+    std::array<bool, 256> outline{};
+    outline[10] = true;
+    const WaterSides sides = WaterSides::compute(test::gridOf(test::drawBitmap(rows)), outline, false);
+    constexpr double kCellWidth = 360.0 / 768 / 32;
+    constexpr double kCellHeight = 180.0 / 512 / 32;
+    const LonLat firstCentre = positionOfCells(kPx - 2, kPy - 2, 128, 128);
+    const BitmapFrame frame{firstCentre.latitude - ((h - 1) / 2.0 - 2) * kCellHeight / 5,
+                            firstCentre.longitude + ((w - 1) / 2.0 - 2) * kCellWidth / 5, (w - 1) * kCellWidth / 5,
+                            (h - 1) * kCellHeight / 5, w, h};
+    const FillSides fillSides{sides, frame};
+
+    const int before = t.store.lastIndex;
+    RecordingReporter r;
+    ASSERT_TRUE(polygonFill(t.store, fixtureTable(), LineType{}, r, &fillSides));
+    std::vector<std::pair<int, int>> cells;
+    for (const Square& q : squaresAfter(t.store, before))
+        cells.emplace_back(q.px, q.py);
+    std::vector<std::pair<int, int>> expected;
+    for (int dy = -1; dy <= 5; ++dy)
+        for (int dx = 2; dx <= 6; ++dx)
+            expected.emplace_back(dx, dy);
+    EXPECT_EQ(cells, expected);
 }
 
 TEST(Lod13Analysis, AnOutlineLeftOpenIsNotJoinedEndToEnd) {

@@ -62,6 +62,19 @@ int sameColourNeighbours(const TraceContext& ctx, Pixel p, int colour) {
     return n;
 }
 
+// An outline whose outside is water encloses land. The outside of a start pixel is the area
+// above it (the scan found no pixel of the outline higher up), else the area to its left. Where
+// the water and land are not known there, the crossings on the start row decide.
+bool startsAnIsland(const TraceContext& ctx, Pixel start) {
+    if (ctx.waterSides) {
+        if (const auto water = ctx.waterSides->waterBeside(start.x, start.y, 0, -1))
+            return *water;
+        if (const auto water = ctx.waterSides->waterBeside(start.x, start.y, -1, 0))
+            return *water;
+    }
+    return isInsideTracedPolygon(ctx.grid, start);
+}
+
 } // namespace
 
 void tracePolygon(TraceContext& ctx, Pixel start, int c) {
@@ -77,7 +90,7 @@ void tracePolygon(TraceContext& ctx, Pixel start, int c) {
         ctx.set(start, kTracedBase);
         return;
     }
-    const bool island = ctx.settings.islands && isInsideTracedPolygon(ctx.grid, start);
+    const bool island = ctx.settings.islands && startsAnIsland(ctx, start);
     if (island)
         d = 7;
     if (ctx.settings.bmpElev && !island) {

@@ -117,6 +117,29 @@ TEST(PolygonTracer, AnIslandInsideALakeTakesTheLakesElevation) {
     EXPECT_FALSE(isInsideTracedPolygon(f.grid, {8, 3}));
 }
 
+// An outline that broke off (here a lone stroke) lies left of a lake on its start row: counting
+// crossings takes the lake for an island. Knowing the water and land between the outlines, the
+// tracer sees land above the lake's start and keeps it a lake.
+TEST(PolygonTracer, TheWaterAroundAnOutlineDecidesAnIslandOverBrokenOutlinesToItsLeft) {
+    const std::vector<std::string> rows = {
+        "..............", "..............", "..L...........", "..L....LLLLL..", "..L....L...L..", "..L....L...L..",
+        "..L....L...L..", "..L....LLLLL..", "..L...........", "..............", "..............",
+    };
+    for (const bool knowingSides : {false, true}) {
+        TraceFixture f(rows, TraceSettings{.islands = true});
+        std::array<bool, 256> outline{};
+        outline[10] = true;
+        const WaterSides sides = WaterSides::compute(f.grid, outline, false);
+        TraceContext ctx = f.context();
+        if (knowingSides)
+            ctx.waterSides = &sides;
+        tracePolygon(ctx, {2, 2}, 10);
+        const int lake = f.state.next;
+        tracePolygon(ctx, {7, 3}, 10);
+        EXPECT_EQ(f.store.type[lake], knowingSides ? 10 : 254) << knowingSides;
+    }
+}
+
 TEST(PolygonTracer, WithoutIslandsTheInnerPolygonIsALakeOfItsOwn) {
     TraceFixture f({".........", ".LLLLLLL.", ".L.....L.", ".L.MMM.L.", ".L.M.M.L.", ".L.MMM.L.", ".L.....L.",
                     ".LLLLLLL.", "........."});

@@ -117,6 +117,21 @@ std::optional<ViewCentre> centreOnData(const MapPointStore& store) {
     return ViewCentre{Int(sumX / n) + 1.2, Int(sumY / n) + 1.4};
 }
 
+// The pixel values that separate water from land: every colour a polygon is traced in, the
+// no-VTP sections, islands and node points (a node on a shore must not open a hole in it).
+// Worked out on copies, as asking the table for a target fills in empty records and notes the
+// bridge flag of the line type parsed last.
+std::array<bool, 256> outlineValues(const TraceContext& ctx) {
+    LineTypeTable table = ctx.table;
+    LineType scratch = ctx.current;
+    std::array<bool, 256> outline{};
+    for (int v = 1; v <= 249; ++v)
+        outline[static_cast<std::size_t>(v)] = !ctx.isGrey(v) && targetOf(table, v, scratch) != LineTarget::Vtp;
+    for (const int v : {kNoVtpColour, kStopPointColour, kNodeColour, kIslandColour})
+        outline[static_cast<std::size_t>(v)] = true;
+    return outline;
+}
+
 void numberPolygons(MapPointStore& store) {
     int number = 0;
     for (int i = 1; i <= store.lastIndex; ++i) {
@@ -207,6 +222,9 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     TraceContext ctx{
         ws.grid,      store,    table, ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
         ws.junctions, reporter, state};
+    ws.waterSides = WaterSides::compute(ws.grid, outlineValues(ctx), p.topLeftWater);
+    ws.frame = frame;
+    ctx.waterSides = &ws.waterSides;
     try {
         scanAndTrace(ctx, box, p.memory);
     } catch (const StoreFullError&) {
@@ -247,7 +265,8 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     }
     numberPolygons(store);
     store.readInCount = store.lastIndex;
-    if (p.autoFill && stages.polygonFill && !stages.polygonFill(store, table, ws.current, reporter)) {
+    const FillSides sides{ws.waterSides, ws.frame};
+    if (p.autoFill && stages.polygonFill && !stages.polygonFill(store, table, ws.current, &sides, reporter)) {
         result.outcome = ReadInOutcome::StageFailed;
         return result;
     }
@@ -280,7 +299,9 @@ ReadInStages standardReadInStages(bool autoCull) {
         return Lod13StageOutcome{o.insufficientMemory, o.cullError, o.cullCounter};
     };
     stages.polygonFill = [](MapPointStore& store, const LineTypeTable& table, const LineType& current,
-                            Reporter& reporter) { return polygonFill(store, table, current, reporter); };
+                            const FillSides* sides, Reporter& reporter) {
+        return polygonFill(store, table, current, reporter, sides);
+    };
     return stages;
 }
 

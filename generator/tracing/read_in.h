@@ -5,6 +5,7 @@
 #include "generator/model/clock.h"
 #include "generator/model/elevation_bitmap.h"
 #include "generator/tracing/junction_list.h"
+#include "generator/tracing/polygon_fill.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/pixel_grid.h"
 #include "generator/model/random_source.h"
@@ -25,6 +26,10 @@ struct ReadInWorkspace {
     LineType current;
     JunctionList junctions;
     std::optional<ElevationBitmap> elevation;
+    // Water and land between the outlines of the last read-in, and where its bitmap lies: FILL
+    // decides the whole squares by them.
+    WaterSides waterSides;
+    BitmapFrame frame;
 };
 
 // What the LOD13 stage reports back.
@@ -42,7 +47,8 @@ struct ReadInStages {
     std::function<Lod13StageOutcome(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)>
         analyseLod13;
     // FILL; false when it failed (it has shown its message).
-    std::function<bool(MapPointStore&, const LineTypeTable&, const LineType&, Reporter&)> polygonFill;
+    std::function<bool(MapPointStore&, const LineTypeTable&, const LineType&, const FillSides*, Reporter&)>
+        polygonFill;
 };
 
 // The LOD13 analysis and FILL of the model, with AUTO CULL as given.

@@ -25,6 +25,7 @@ struct ReadInParameters {
     std::string noVtpColour = "red"; // the Editor's NO VTP colour box: "red", "green" or "blue"
     std::filesystem::path bitmap;    // the project bitmap, already a path of this machine
     bool keepPixelGrid = false;      // reuse the grid in memory instead of the file's pixels
+    bool topLeftWater = false;       // the Editor's PIXEL 0, 0 box reads "water"
 };
 
 } // namespace varnock

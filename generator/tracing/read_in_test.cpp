@@ -241,7 +241,7 @@ TEST(ReadIn, RunsTheLaterStagesAndReportsTheirOutcome) {
         calls.push_back("lod13");
         return Lod13StageOutcome{false, true, 7};
     };
-    stages.polygonFill = [&](MapPointStore& s, const LineTypeTable&, const LineType&, Reporter&) {
+    stages.polygonFill = [&](MapPointStore& s, const LineTypeTable&, const LineType&, const FillSides*, Reporter&) {
         calls.push_back("fill, read-in count " + std::to_string(s.readInCount));
         return true;
     };
@@ -252,7 +252,7 @@ TEST(ReadIn, RunsTheLaterStagesAndReportsTheirOutcome) {
               "****************  Cull error - check bitmap for errors  *******************   7");
     EXPECT_TRUE(f.diagnosed("v_pointer:  7  after read-in."));
 
-    stages.polygonFill = [](MapPointStore&, const LineTypeTable&, const LineType&, Reporter&) {
+    stages.polygonFill = [](MapPointStore&, const LineTypeTable&, const LineType&, const FillSides*, Reporter&) {
         return false;
     };
     EXPECT_EQ(f.run(p, stages).outcome, ReadInOutcome::StageFailed);

@@ -6,6 +6,7 @@
 #include "generator/tracing/junction_list.h"
 #include "generator/model/map_point_store.h"
 #include "generator/model/pixel_grid.h"
+#include "generator/tracing/water_sides.h"
 #include "generator/model/reporter.h"
 
 #include <array>
@@ -85,6 +86,9 @@ struct TraceContext {
     JunctionList& junctions;
     Reporter& reporter;
     TraceState& state;
+    // Water and land between the outlines, when read-in worked them out; the island test asks it
+    // before counting crossings.
+    const WaterSides* waterSides = nullptr;
 
     std::int16_t at(Pixel p) const { return grid.at(p.x, p.y); }
     bool inside(Pixel p) const { return grid.inside(p.x, p.y); }

@@ -16,7 +16,7 @@ bool isBatchSwitch(const std::string& arg) {
 }
 
 // The program's "--" options that take a value; their values are not paths either.
-bool isOptionWithValue(const std::string& arg) { return arg == "--render" || arg == "--size"; }
+bool isOptionWithValue(const std::string& arg) { return arg == "--render" || arg == "--size" || arg == "--geojson"; }
 
 // Every argument that is no known switch is a path: on Linux an absolute path starts with "/" too.
 std::vector<std::string> pathArguments(const std::vector<std::string>& args) {

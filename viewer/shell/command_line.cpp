@@ -9,6 +9,8 @@ LaunchMode launchModeOf(const std::vector<std::string>& args) {
         return LaunchMode::BatchExport;
     if (!args.empty() && args.front() == "--render")
         return LaunchMode::Render;
+    if (!args.empty() && args.front() == "--geojson")
+        return LaunchMode::GeoJson;
     if (!args.empty() && args.front() == "--link-status")
         return LaunchMode::LinkStatus;
     return LaunchMode::Window;

@@ -3,11 +3,13 @@
 #include "viewer/shell/coordinates_dialog.h"
 #include "viewer/shell/export_dialog.h"
 #include "viewer/shell/frame_test_support.h"
+#include "viewer/shell/message_boxes.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -142,10 +144,35 @@ TEST(ExportDialog, SaveHandsOverTheFieldsAndKeepsTheDialogOpenOnRefusal) {
     EXPECT_EQ(h.dialog->result(), QDialog::Accepted);
 }
 
+TEST(MessageBoxes, ShortTextsStillShowTheWholeTitle) {
+    testing::ensureApplication();
+    struct Case {
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"Export complete", "1 file saved"},
+        {"Landclass error", "Location is out of bounds"},
+        {"Error", "No VTP indexes found"},
+    };
+    for (const Case& c : cases) {
+        QMessageBox plain(QMessageBox::Information, c.title, c.text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Information, c.title, c.text, QMessageBox::Ok);
+        fitTitle(box);
+        plain.show();
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box)) << c.title;
+        EXPECT_GE(box.width(), titleRoom(box)) << c.title << " in a box " << plain.width() << " wide unfitted";
+        // The text keeps its place: the box only grows.
+        EXPECT_GE(box.width(), plain.width()) << c.title;
+        EXPECT_TRUE(box.findChild<QLabel*>("qt_msgbox_label")->isVisible()) << c.title;
+    }
+}
+
 TEST(CommandLine, OnlyTheBatchSwitchAndDashOptionsAreSwitches) {
     using Args = std::vector<std::string>;
     EXPECT_EQ(launchModeOf({"/D", "a.bgl"}), LaunchMode::BatchExport);
     EXPECT_EQ(launchModeOf({"--render", "out.png", "a.bgl"}), LaunchMode::Render);
+    EXPECT_EQ(launchModeOf({"--geojson", "out.geojson", "a.bgl"}), LaunchMode::GeoJson);
     EXPECT_EQ(launchModeOf({"/home/me/a.bgl", "/tmp/d"}), LaunchMode::Window);
     EXPECT_EQ(windowPaths({"/home/me/a_lwm.bgl", "--verbose", "/d", "C:\\b.bgl", "/tmp/d"}),
               (Args{"/home/me/a_lwm.bgl", "C:\\b.bgl", "/tmp/d"}));

@@ -1,4 +1,5 @@
 #include "viewer/export/batch_export.h"
+#include "viewer/export/geojson_export.h"
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/shell/command_line.h"
 #include "viewer/shell/link_status.h"
@@ -15,7 +16,7 @@
 int main(int argc, char* argv[]) {
     using namespace tarnbrook;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The batch export and the render run without a display, so before any application object.
+    // The batch export, the render and the GeoJSON export run without a display, so before any application object.
     switch (launchModeOf(args)) {
     case LaunchMode::BatchExport: {
         // The position comments follow the stored "Position in minutes" and "Adjust MS Files".
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     }
     case LaunchMode::Render:
         return runRender(args, std::cout, std::cerr);
+    case LaunchMode::GeoJson:
+        return runGeoJsonExport(args, std::cout, std::cerr);
     case LaunchMode::LinkStatus: {
         // The position reads as the status bar shows it, in minutes or degrees as stored.
         QSettings stored("Tarnbrook", "Tarnbrook");

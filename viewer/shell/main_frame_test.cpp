@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -195,6 +196,32 @@ TEST(MainFrame, CommandLineOpensQuietlyAndRowsAreTicked) {
     // A file the user opens that cannot be read is reported.
     EXPECT_EQ(frame.openByUser(QString::fromStdString(broken)), 0);
     EXPECT_EQ(h.prompts.entries.size(), 1u);
+}
+
+TEST(MainFrame, StatusBarStartsWithItsLabelsAndEmptyValuesAsWideAsTheirTemplates) {
+    FrameHarness h;
+    CMainFrame& frame = h.openShown();
+    struct Pane {
+        int index;
+        const char* text;     // shown at start
+        const char* widthFor; // the template the pane is at least as wide as
+    } panes[] = {
+        {0, "Latitude:", "Latitude:"},
+        {StatusPanes::kLatitude, "", "000.0000000"},
+        {StatusPanes::kLongitude, "", "000.0000000"},
+        {StatusPanes::kCell, "", "000.0000000"},
+        {StatusPanes::kArea, "", "000.0000000"},
+        {8, "      File:", "      File:"},
+        {StatusPanes::kFile, "", "MM999999.MMM"},
+        {StatusPanes::kInfoLabel, "Info:", "Info:"},
+        {StatusPanes::kInfo, "", ""},
+    };
+    for (const Pane& p : panes) {
+        EXPECT_EQ(frame.statusPanes().text(p.index), p.text) << p.index;
+        auto* label = frame.findChild<QLabel*>(QString("pane%1").arg(p.index));
+        ASSERT_NE(label, nullptr) << p.index;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(p.widthFor)) << p.index;
+    }
 }
 
 TEST(MainFrame, KeysPanTheMapAndTheStatusBarFollows) {

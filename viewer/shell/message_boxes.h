@@ -2,6 +2,7 @@
 
 #include "viewer/shell/prompts.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace tarnbrook {
@@ -19,5 +20,13 @@ public:
 private:
     QWidget* owner_ = nullptr;
 };
+
+// A message box sizes itself to its text only, so a short text under a longer title gives a
+// window whose title the window manager cuts. This widens the box to the width its title needs,
+// with room for the title bar's icon and buttons.
+void fitTitle(QMessageBox& box);
+
+// The width fitTitle gives the box's contents at least.
+int titleRoom(const QMessageBox& box);
 
 } // namespace tarnbrook

@@ -10,8 +10,10 @@ namespace tarnbrook {
 
 namespace {
 
-// The initial texts also give each pane its width, as the indicator strings did.
-constexpr const char* kInitial[StatusPanes::kCount] = {
+// Each pane is as wide as its template, so the bar does not jump when values arrive. The labels
+// show their template; a value pane stays empty until there is a point to describe: the templates
+// of the values are only widths, and as text they read as data ("MM999999.MMM").
+constexpr const char* kTemplate[StatusPanes::kCount] = {
     "Latitude:",   "000.0000000", "      Longitude:", "000.0000000",  "      Cell:",     "000.0000000",
     "      Area:", "000.0000000", "      File:",      "MM999999.MMM", "      Altitude:", "000.0000000",
 };
@@ -20,15 +22,15 @@ constexpr const char* kInitial[StatusPanes::kCount] = {
 
 StatusPanes::StatusPanes(QStatusBar& bar) {
     for (int i = 0; i < kCount; ++i) {
-        auto* pane = new QLabel(kInitial[i], &bar);
-        pane->setObjectName(QString("pane%1").arg(i));
         const bool label = i % 2 == 0;
+        auto* pane = new QLabel(label ? kTemplate[i] : "", &bar);
+        pane->setObjectName(QString("pane%1").arg(i));
         if (label)
             pane->setFrameStyle(QFrame::NoFrame);
         else
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i != kInfo)
-            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(kInitial[i]) + 8);
+            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(kTemplate[i]) + 8);
         bar.addWidget(pane, i == kInfo ? 1 : 0);
         panes_[static_cast<std::size_t>(i)] = pane;
     }

@@ -59,6 +59,7 @@
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace varnock {
 
@@ -419,8 +420,19 @@ bool MainWindow::writeLwmSource() {
 }
 
 bool MainWindow::writeVtpSource() {
-    return writeVtpCommand(state_, *reporter_, {[this](const MapDot& dot) { drawDot(dot); }}) &&
-           compileAndCopy(SourceKind::Vtp);
+    // The writing prints over the map and marks every group written with a dot; afterwards the
+    // map is drawn again, without the progress text, and the dots go back over it.
+    std::vector<MapDot> dots;
+    const bool written = writeVtpCommand(state_, *reporter_, {[this, &dots](const MapDot& dot) {
+                                             drawDot(dot);
+                                             dots.push_back(dot);
+                                         }});
+    if (display_.mode == ViewMode::Map) {
+        redrawMap();
+        for (const MapDot& dot : dots)
+            drawDot(dot);
+    }
+    return written && compileAndCopy(SourceKind::Vtp);
 }
 
 void MainWindow::readData() {

@@ -22,10 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <vector>
 
 // The system's font configuration keeps a few blocks until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
@@ -209,6 +212,39 @@ TEST_F(GeneratorWindow, AutoRunWritesBothSourcesAndStopsAtAMissingCompiler) {
     EXPECT_FALSE(find<QLineEdit>("status")->text().startsWith("Finished"))
         << find<QLineEdit>("status")->text().toStdString();
     EXPECT_FALSE(fs::exists(working / (out + "_LWM.bgl")));
+}
+
+TEST_F(GeneratorWindow, MapStaysDrawnAfterWriteVtp) {
+    GeneratorState& s = window->state();
+    if (s.settings.mainWindow.compile)
+        toggle("analyse.Check1");
+    click("READDATA");
+    // The map's grid lines are, after the background, the commonest colour of the picture.
+    const auto commonest = [&] {
+        std::map<std::uint32_t, int> counts;
+        const std::uint32_t* pixels = window->canvas().pixels();
+        for (int k = 0; k < window->canvas().width() * window->canvas().height(); ++k)
+            ++counts[pixels[k]];
+        std::vector<std::pair<int, std::uint32_t>> byCount;
+        for (const auto& [colour, n] : counts)
+            byCount.emplace_back(n, colour);
+        std::sort(byCount.rbegin(), byCount.rend());
+        return byCount;
+    };
+    const auto before = commonest();
+    ASSERT_GE(before.size(), 2u);
+    const auto [gridPixels, grid] = before[1];
+    // Each writing prints a line over the picture, and a full page of lines clears it. Written
+    // again and again, the map must still be there afterwards, not only the dots of the groups.
+    for (int k = 0; k < 32; ++k)
+        click("WRITEVTP");
+    EXPECT_TRUE(find<QLineEdit>("status")->text().startsWith("Finished writing VTP"))
+        << find<QLineEdit>("status")->text().toStdString();
+    int gridAfter = 0;
+    for (const auto& [n, colour] : commonest())
+        gridAfter += colour == grid ? n : 0;
+    EXPECT_GT(gridAfter, gridPixels * 9 / 10);
+    EXPECT_GT(pixelsOf(paletteColour(2)), 20);
 }
 
 TEST_F(GeneratorWindow, PointButtonsAndClicksSelectPoints) {
