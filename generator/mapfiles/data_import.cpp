@@ -44,7 +44,9 @@ JoinRule joinRuleOf(ImportFormat f) {
     return JoinRule::Always;
 }
 
-std::string startText(ImportMode mode) {
+} // namespace
+
+std::string importStartText(ImportMode mode) {
     switch (mode) {
     case ImportMode::Load:
         return "Loading data....";
@@ -55,6 +57,8 @@ std::string startText(ImportMode mode) {
     }
     return " Setting bounds....";
 }
+
+namespace {
 
 ImportResult refuse(ImportOutcome outcome, Reporter& reporter, const std::string& message) {
     reporter.status(message);
@@ -68,19 +72,17 @@ bool drawableSize(int width, int height) {
            static_cast<std::int64_t>(width) * height <= kMaxBitmapPixels;
 }
 
-// Makes ready the bitmap the shapes are drawn into; a result only when the import is refused.
-// LOAD makes a new bitmap only once the file is known to be there, so a mistyped name loses no
-// editor bitmap.
-std::optional<ImportResult> prepareTarget(const ImportRequest& request, EditorImage& image,
-                                          Reporter& reporter) {
-    const ImportArea& a = request.area;
-    if (request.mode == ImportMode::SetBounds)
+} // namespace
+
+std::optional<ImportResult> prepareImportTarget(ImportMode mode, const ImportArea& a, EditorImage& image,
+                                                Reporter& reporter) {
+    if (mode == ImportMode::SetBounds)
         return std::nullopt;
     if (!drawableSize(a.width, a.height))
         return refuse(ImportOutcome::Refused, reporter,
                       "Import refused: O/P BITMAP SIZE " + formatNumberTrimmed(a.width) + " x " +
                           formatNumberTrimmed(a.height) + " is not a bitmap size the editor can hold.");
-    if (request.mode == ImportMode::Merge) {
+    if (mode == ImportMode::Merge) {
         if (image.pixels.width() == 0 || image.pixels.height() == 0)
             return refuse(ImportOutcome::Refused, reporter,
                           "Nothing to merge into: load an editor bitmap (or LOAD the import) first.");
@@ -95,6 +97,8 @@ std::optional<ImportResult> prepareTarget(const ImportRequest& request, EditorIm
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool readShapes(ImportFormat format, std::string_view text, const ImportRequest& request,
                 ImportDrawer& drawer) {
@@ -111,7 +115,9 @@ bool readShapes(ImportFormat format, std::string_view text, const ImportRequest&
     return readDatShapes(text, drawer);
 }
 
-void listExtent(const DataExtent& e, Reporter& reporter) {
+} // namespace
+
+void listImportExtent(const DataExtent& e, Reporter& reporter) {
     reporter.diagnostic("                    FILE IMPORT ");
     if (e.empty())
         return;
@@ -121,15 +127,14 @@ void listExtent(const DataExtent& e, Reporter& reporter) {
                         " latitude max: " + formatNumberTrimmed(e.maxLatitude));
 }
 
-std::optional<ImportBounds> boundsOf(const DataExtent& e) {
+std::optional<ImportBounds> importBoundsOf(const DataExtent& e) {
     if (e.empty())
         return std::nullopt;
     return ImportBounds{(e.minLatitude + e.maxLatitude) / 2, (e.minLongitude + e.maxLongitude) / 2,
                         e.maxLongitude - e.minLongitude, e.maxLatitude - e.minLatitude};
 }
 
-// The last status says the worst that happened; the mode's own end text only follows a clean run.
-void reportEnd(const ImportRequest& request, ImportResult& result, bool complete, bool templateFound,
+void reportImportEnd(ImportMode mode, ImportResult& result, bool complete, bool templateFound,
                Reporter& reporter) {
     if (!templateFound) {
         reporter.diagnostic(kBlankTemplateMissing);
@@ -143,16 +148,14 @@ void reportEnd(const ImportRequest& request, ImportResult& result, bool complete
     if (result.outcome != ImportOutcome::Completed)
         return;
     reporter.status("Import completed.");
-    if (request.mode == ImportMode::Merge)
+    if (mode == ImportMode::Merge)
         reporter.status("Data merged.");
-    else if (request.mode == ImportMode::SetBounds)
+    else if (mode == ImportMode::SetBounds)
         reporter.status(" Bounds set.");
 }
 
-} // namespace
-
 ImportResult importData(const ImportRequest& request, EditorImage& image, Reporter& reporter) {
-    reporter.status(startText(request.mode));
+    reporter.status(importStartText(request.mode));
     const auto format = formatOf(request.file);
     if (!format)
         return refuse(ImportOutcome::UnknownFormat, reporter,
@@ -162,7 +165,7 @@ ImportResult importData(const ImportRequest& request, EditorImage& image, Report
     const std::vector<std::uint8_t> bytes = readFileBytes(request.file);
     if (bytes.size() < kShortestFile)
         return refuse(ImportOutcome::FileNotFound, reporter, "File not found.");
-    if (auto refused = prepareTarget(request, image, reporter))
+    if (auto refused = prepareImportTarget(request.mode, request.area, image, reporter))
         return *refused;
 
     const bool drawing = request.mode != ImportMode::SetBounds;
@@ -173,13 +176,13 @@ ImportResult importData(const ImportRequest& request, EditorImage& image, Report
 
     ImportResult result;
     result.pointsRead = drawer.pointsRead();
-    listExtent(drawer.extent(), reporter);
+    listImportExtent(drawer.extent(), reporter);
     bool templateFound = true;
     if (drawing)
         templateFound = applyBlankTemplate(request.blankTemplate, image);
     else
-        result.bounds = boundsOf(drawer.extent());
-    reportEnd(request, result, complete, templateFound, reporter);
+        result.bounds = importBoundsOf(drawer.extent());
+    reportImportEnd(request.mode, result, complete, templateFound, reporter);
     return result;
 }
 

@@ -60,4 +60,26 @@ inline constexpr const char* kImportDataLost = "Error may have occurred - some i
 // palette. Nothing of the image changes when the file is missing or of an unknown kind.
 ImportResult importData(const ImportRequest& request, EditorImage& image, Reporter& reporter);
 
+// The steps every import kind shares, so a data set read by another reader reports alike.
+
+// "Loading data....", "Merging data...." or " Setting bounds....".
+std::string importStartText(ImportMode mode);
+
+// Makes ready the bitmap the shapes are drawn into: LOAD a new cleared one of the area's size,
+// MERGE the current one. A result only when the import is refused. Called once the data is known
+// to be there, so a mistyped name loses no editor bitmap.
+std::optional<ImportResult> prepareImportTarget(ImportMode mode, const ImportArea& area, EditorImage& image,
+                                                Reporter& reporter);
+
+// The diagnostics lines of the data's extent.
+void listImportExtent(const DataExtent& extent, Reporter& reporter);
+
+// SET BOUNDS' area: the middle of the extent and its spans; nothing for no data.
+std::optional<ImportBounds> importBoundsOf(const DataExtent& extent);
+
+// The closing status: the last says the worst that happened; the mode's own end text only
+// follows a clean run.
+void reportImportEnd(ImportMode mode, ImportResult& result, bool complete, bool templateFound,
+                     Reporter& reporter);
+
 } // namespace varnock

@@ -31,9 +31,9 @@ void addWriterOperations(std::map<std::string, BatchOperation>& operations); // 
 void addEditorOperations(std::map<std::string, BatchOperation>& operations);
 // write-objects, call-airport
 void addObjectsOperations(std::map<std::string, BatchOperation>& operations);
-// save-map, load-map, quick-load-map; import FILE, merge FILE, set-bounds FILE
+// save-map, load-map, quick-load-map; import FILE, merge FILE, set-bounds FILE, mapping FILE
 void addMapOperations(BatchOperations& operations);
-// make-terrain, resample, textures, make-scenery, copy-to-lc; read-ts FILE
+// make-terrain, resample, textures, make-scenery, copy-to-lc; read-ts FILE, elevation-from FILE
 void addTerrainOperations(BatchOperations& operations);
 
 } // namespace varnock

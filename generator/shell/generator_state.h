@@ -25,6 +25,9 @@ struct GeneratorState {
     MapPointStore store;
     ReadInWorkspace workspace; // pixel grid, current line type, junctions of the last read-in
     EditorState editor;        // the editor bitmap; imports land in it too
+    // The mapping file of vector imports, a name as the import file box takes one; empty: polygons
+    // and lines take the line types' defaults. Not a panel setting, so never in a settings file.
+    std::string importMapping;
     ObjectCulling objectCulling; // built by read-in with CULL checked, used by WRITE FILES
     int aptFiles = 0;            // .apt files of the last WRITE FILES, for CALL AIRPORT
     ElevationGrid elevationGrid; // the last generated terrain, for PLOT TERRAIN and RESAMPLE

@@ -1,5 +1,6 @@
 #include "generator/shell/map_commands.h"
 
+#include "generator/geodata/vector_import.h"
 #include "generator/mapfiles/map_load.h"
 #include "generator/mapfiles/map_save.h"
 #include "generator/model/decimal_text.h"
@@ -19,6 +20,10 @@ bool hasDriveOrRoot(const std::string& name) {
 
 int memoryOf(const ProjectSettings& settings) { return readInParameters(settings).memory; }
 
+std::filesystem::path inWorkingFolder(const ProjectSettings& settings, const std::string& name) {
+    return openablePath(hasDriveOrRoot(name) ? name : settings.main.workingFolder + "\\" + name);
+}
+
 } // namespace
 
 std::filesystem::path mapBase(const MainPanel& main) {
@@ -30,7 +35,7 @@ ImportRequest importRequest(const ProjectSettings& settings, ImportMode mode) {
     const std::string& folder = settings.main.workingFolder;
     ImportRequest r;
     r.mode = mode;
-    r.file = openablePath(hasDriveOrRoot(t.dataFile) ? t.dataFile : folder + "\\" + t.dataFile);
+    r.file = inWorkingFolder(settings, t.dataFile);
     r.blankTemplate = openablePath(folder + "\\bitmaps\\blank.bmp");
     r.area.centreLatitude = decimalOr0(t.centreLatitude);
     r.area.centreLongitude = decimalOr0(t.centreLongitude);
@@ -72,10 +77,36 @@ bool loadMapCommand(GeneratorState& s, bool quick, Reporter& r) {
         .succeeded();
 }
 
+namespace {
+
+// The four old formats have their own readers; every other file is a data set for GDAL.
+ImportResult runImport(const GeneratorState& s, const ImportRequest& request, EditorImage& image, Reporter& r) {
+    if (!isVectorDataSet(request.file))
+        return importData(request, image, r);
+    VectorImportRequest vector;
+    vector.mode = request.mode;
+    vector.file = request.file;
+    vector.blankTemplate = request.blankTemplate;
+    vector.area = request.area;
+    // With no O/P BITMAP SIZE the data is drawn as the project bitmap that read-in will take:
+    // the Main panel's frame and IMAGE SIZE.
+    if (request.area.width <= 0 || request.area.height <= 0) {
+        const MainPanel& m = s.settings.main;
+        vector.area = {decimalOr0(m.centreLatitude), decimalOr0(m.centreLongitude), decimalOr0(m.sizeX),
+                       decimalOr0(m.sizeY),           leadingInteger(m.imageWidth), leadingInteger(m.imageHeight)};
+    }
+    if (!s.importMapping.empty())
+        vector.mapping = inWorkingFolder(s.settings, s.importMapping);
+    vector.defaults = defaultIndexes(s.lineTypes);
+    return importVector(vector, image, r);
+}
+
+} // namespace
+
 bool importCommand(GeneratorState& s, ImportMode mode, Reporter& r) {
     const ImportRequest request = importRequest(s.settings, mode);
     EditorImage image = editorImageOf(s.editor.bitmap);
-    const ImportResult result = importData(request, image, r);
+    const ImportResult result = runImport(s, request, image, r);
     if (mode == ImportMode::SetBounds) {
         if (result.bounds) {
             ToolsPanel& t = s.settings.tools;
@@ -112,6 +143,12 @@ void addMapOperations(BatchOperations& operations) {
     operations.withArgument["import"] = importOperation(ImportMode::Load);
     operations.withArgument["merge"] = importOperation(ImportMode::Merge);
     operations.withArgument["set-bounds"] = importOperation(ImportMode::SetBounds);
+    // The rules for the vector imports after it; "none" goes back to the line types' defaults.
+    operations.withArgument["mapping"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
+        s.importMapping = file == "none" ? std::string() : file;
+        r.status(s.importMapping.empty() ? " Mapping: line type defaults." : " Mapping file: " + file);
+        return true;
+    };
 }
 
 } // namespace varnock

@@ -1,5 +1,7 @@
 #include "generator/shell/terrain_commands.h"
 
+#include "generator/shell/elevation_from_command.h"
+
 #include "generator/model/decimal_text.h"
 #include "generator/model/number_format.h"
 #include "generator/model/whole_file.h"
@@ -150,6 +152,7 @@ void addTerrainOperations(BatchOperations& operations) {
     operations.withArgument["read-ts"] = [](GeneratorState& state, Reporter& reporter, const std::string& file) {
         return readTsTextCommand(state.settings, reporter, file);
     };
+    operations.withArgument["elevation-from"] = elevationFromCommand;
 }
 
 } // namespace varnock

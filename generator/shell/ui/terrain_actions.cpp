@@ -1,11 +1,15 @@
 #include "generator/shell/ui/terrain_actions.h"
 
+#include "generator/model/native_path.h"
+#include "generator/shell/elevation_from_command.h"
 #include "generator/shell/terrain_commands.h"
 #include "generator/shell/ui/elevation_panel_widget.h"
 #include "generator/shell/ui/tools_panel_widget.h"
 #include "generator/terrain/elevation_mesh.h"
 #include "generator/terrain/landclass.h"
 #include "generator/terrain/landclass_scenery.h"
+
+#include <QFileDialog>
 
 namespace varnock {
 
@@ -76,6 +80,13 @@ void TerrainActions::run(TerrainAction action) {
     case TerrainAction::MakeScenery:
         window_.busy([&] { makeScenery(job, state_.elevationGrid, runner, reporter_, hooks); });
         break;
+    case TerrainAction::ElevationFromModel: {
+        const QString file = QFileDialog::getOpenFileName(nullptr, "Choose the elevation model",
+                                                          QString::fromStdString(nativePath(state_.settings.main.workingFolder).string()));
+        if (!file.isEmpty())
+            window_.busy([&] { elevationFromCommand(state_, reporter_, file.toStdString()); });
+        break;
+    }
     case TerrainAction::PlotTerrain:
         plotTerrain(canvas_, state_.elevationGrid);
         window_.pictureChanged();

@@ -27,6 +27,8 @@ TerrainPanelWidget::TerrainPanelWidget(TerrainPanel& t, Bindings& bindings, QWid
     b.check(t.lcOnly);
     b.button("GENERATE", "GENERATE TERRAIN", "Write the raw elevation file and its INF from terrain.bmp",
              action(TerrainAction::GenerateTerrain));
+    b.button("FROMDEM", "FROM DEM...", "Make terrain.bmp from an elevation model (GeoTIFF, SRTM .hgt, ...)",
+             action(TerrainAction::ElevationFromModel));
     b.button("RESAMPLE", "RESAMPLE", "Run resample.exe on the terrain INF", action(TerrainAction::Resample));
     b.button("PLOTTERRAIN", "PLOT TERRAIN", "Draw the elevation grid", action(TerrainAction::PlotTerrain));
     b.button("COPYTOLC", "COPY TO LC", "Copy the terrain mesh bounds to the landclass", action(TerrainAction::CopyToLc));

@@ -23,6 +23,7 @@ enum class TerrainAction {
     LoadLandclass,
     SaveLandclass,
     MakeLcBitmaps,
+    ElevationFromModel,
 };
 
 // The TERRAIN panel: the terrain project's folders and boxes, the terrain mesh and landclass
