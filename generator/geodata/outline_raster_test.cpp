@@ -57,9 +57,10 @@ TEST(OutlineRaster, PathsAreOnePixelWideAndEndOnTheFrame) {
             expectOnePixelWide(path, c.name);
             for (const RasterPixel p : path.pixels)
                 EXPECT_TRUE(p.x >= 0 && p.x < w && p.y >= 0 && p.y < h) << c.name;
-            if (!path.closed)
+            if (!path.closed) {
                 EXPECT_EQ(onBorder(path.pixels.front(), w, h) && onBorder(path.pixels.back(), w, h), c.endsOnBorder)
                     << c.name;
+            }
         }
     }
 }

@@ -146,7 +146,7 @@ TEST(PolygonFill, KnowingTheBitmapsWaterDecidesEveryEmptyCellAtItsCentre) {
         rows[static_cast<std::size_t>(y)][19] = rows[static_cast<std::size_t>(y)][44] = 'L';
     std::array<bool, 256> outline{};
     outline[10] = true;
-    const WaterSides sides = WaterSides::compute(test::gridOf(test::drawBitmap(rows)), outline, false);
+    const WaterSides sides = WaterSides::compute(test::gridOf(test::drawBitmap(rows)), outline, {}, false);
     constexpr double kCellWidth = 360.0 / 768 / 32;
     constexpr double kCellHeight = 180.0 / 512 / 32;
     const LonLat firstCentre = positionOfCells(kPx - 2, kPy - 2, 128, 128);

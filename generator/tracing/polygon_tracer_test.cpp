@@ -129,7 +129,7 @@ TEST(PolygonTracer, TheWaterAroundAnOutlineDecidesAnIslandOverBrokenOutlinesToIt
         TraceFixture f(rows, TraceSettings{.islands = true});
         std::array<bool, 256> outline{};
         outline[10] = true;
-        const WaterSides sides = WaterSides::compute(f.grid, outline, false);
+        const WaterSides sides = WaterSides::compute(f.grid, outline, {}, false);
         TraceContext ctx = f.context();
         if (knowingSides)
             ctx.waterSides = &sides;
@@ -153,7 +153,7 @@ TEST(PolygonTracer, AnOpenOutlineIsTurnedSoThatTheWaterLiesOnItsRight) {
         TraceFixture f(rows, TraceSettings{.islands = islands});
         std::array<bool, 256> outline{};
         outline[10] = true;
-        const WaterSides sides = WaterSides::compute(f.grid, outline, true);
+        const WaterSides sides = WaterSides::compute(f.grid, outline, {}, true);
         TraceContext ctx = f.context();
         ctx.waterSides = &sides;
         tracePolygon(ctx, {0, 4}, 10);

@@ -117,19 +117,83 @@ std::optional<ViewCentre> centreOnData(const MapPointStore& store) {
     return ViewCentre{Int(sumX / n) + 1.2, Int(sumY / n) + 1.4};
 }
 
-// The pixel values that separate water from land: every colour a polygon is traced in, the
-// no-VTP sections, islands and node points (a node on a shore must not open a hole in it).
-// Worked out on copies, as asking the table for a target fills in empty records and notes the
-// bridge flag of the line type parsed last.
+// The pixel values that separate water from land: every colour a polygon is traced in, and
+// islands. Worked out on copies, as asking the table for a target fills in empty records and
+// notes the bridge flag of the line type parsed last.
 std::array<bool, 256> outlineValues(const TraceContext& ctx) {
     LineTypeTable table = ctx.table;
     LineType scratch = ctx.current;
     std::array<bool, 256> outline{};
     for (int v = 1; v <= 249; ++v)
         outline[static_cast<std::size_t>(v)] = !ctx.isGrey(v) && targetOf(table, v, scratch) != LineTarget::Vtp;
-    for (const int v : {kNoVtpColour, kStopPointColour, kNodeColour, kIslandColour})
-        outline[static_cast<std::size_t>(v)] = true;
+    outline[kIslandColour] = true;
     return outline;
+}
+
+// No-VTP sections, stop points and nodes separate water from land only on a shore (a node on a
+// shore must not open a hole in it); on a road they do not.
+std::array<bool, 256> joiningValues() {
+    std::array<bool, 256> joining{};
+    for (const int v : {kNoVtpColour, kStopPointColour, kNodeColour})
+        joining[static_cast<std::size_t>(v)] = true;
+    return joining;
+}
+
+// Closes the water the frame cuts, as BITMAP EDGES draws it into the bitmap: every background
+// pixel of the border that lies in water becomes a no-VTP pixel, so an outline that runs into the
+// frame goes on along it round the water and comes back as a closed polygon. Left to the border
+// walk alone, such an outline is closed clockwise along the frame whichever side the water is
+// on, or not at all. Only read-in's own copy of the pixels changes.
+// A border pixel right beside an outline has no area of its own (outlines are widened there); it
+// takes the side of the nearest border pixel that has one, going along the frame either way but
+// not past an outline pixel, so the no-VTP run meets the outline on the water side only.
+void closeWaterAlongTheFrame(TraceContext& ctx, const WaterSides& sides, const std::array<bool, 256>& outline) {
+    const int w = ctx.grid.width();
+    const int h = ctx.grid.height();
+    if (w < 2 || h < 2)
+        return;
+    // The border clockwise from the top-left corner.
+    std::vector<Pixel> border;
+    for (int x = 0; x < w; ++x)
+        border.push_back({x, 0});
+    for (int y = 1; y < h; ++y)
+        border.push_back({w - 1, y});
+    for (int x = w - 2; x >= 0; --x)
+        border.push_back({x, h - 1});
+    for (int y = h - 2; y >= 1; --y)
+        border.push_back({0, y});
+    const int n = static_cast<int>(border.size());
+    auto isOutline = [&](int v) { return v >= 0 && v <= 255 && outline[static_cast<std::size_t>(v)]; };
+    auto isBackground = [&](int v) { return v == 0 || (v > 0 && v <= 255 && !isOutline(v) && ctx.isGrey(v)); };
+    auto sideAlong = [&](int i, int step) -> std::pair<int, std::optional<bool>> {
+        for (int k = 1; k < n; ++k) {
+            const Pixel p = border[static_cast<std::size_t>(((i + step * k) % n + n) % n)];
+            if (isOutline(ctx.grid.at(p.x, p.y)))
+                return {k, std::nullopt};
+            if (const auto water = sides.waterAt(p.x, p.y))
+                return {k, water};
+        }
+        return {n, std::nullopt};
+    };
+    std::vector<std::uint8_t> water(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const Pixel p = border[static_cast<std::size_t>(i)];
+        if (!isBackground(ctx.grid.at(p.x, p.y)))
+            continue;
+        std::optional<bool> side = sides.waterAt(p.x, p.y);
+        if (!side) {
+            const auto [before, sideBefore] = sideAlong(i, -1);
+            const auto [after, sideAfter] = sideAlong(i, 1);
+            if (sideBefore && (!sideAfter || before <= after))
+                side = sideBefore;
+            else
+                side = sideAfter;
+        }
+        water[static_cast<std::size_t>(i)] = side && *side;
+    }
+    for (int i = 0; i < n; ++i)
+        if (water[static_cast<std::size_t>(i)])
+            ctx.grid.set(border[static_cast<std::size_t>(i)].x, border[static_cast<std::size_t>(i)].y, kNoVtpColour);
 }
 
 void numberPolygons(MapPointStore& store) {
@@ -222,8 +286,11 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     TraceContext ctx{
         ws.grid,      store,    table, ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
         ws.junctions, reporter, state};
-    ws.waterSides = WaterSides::compute(ws.grid, outlineValues(ctx), p.topLeftWater);
+    const std::array<bool, 256> outline = outlineValues(ctx);
+    std::array<bool, 256> joining = joiningValues();
+    ws.waterSides = WaterSides::compute(ws.grid, outline, joining, p.topLeftWater);
     ws.frame = frame;
+    closeWaterAlongTheFrame(ctx, ws.waterSides, outline);
     ctx.waterSides = &ws.waterSides;
     try {
         scanAndTrace(ctx, box, p.memory);

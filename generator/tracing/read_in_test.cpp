@@ -50,6 +50,22 @@ struct ReadInFixture {
     SeededRandomSource random;
 };
 
+// A lake the top of the frame cuts: the border walk goes east from where the outline comes back
+// to the top row and finds nothing, so the lake stayed open. Read-in now closes the water along
+// the frame first, as BITMAP EDGES would, and the lake is one closed polygon.
+TEST(ReadIn, ALakeCutByTheFrameIsClosedAlongTheFrameOnItsWaterSide) {
+    ReadInFixture f({"..L.....L...", "..L.....L...", "..L.....L...", "..LLLLLLL...", "............",
+                     "............"});
+    const ReadInResult r = f.run(f.parameters());
+    ASSERT_TRUE(r.succeeded()) << f.reporter.lastStatus();
+    EXPECT_EQ(r.polygons, 1);
+    EXPECT_TRUE(f.store.openOutlines.empty());
+    EXPECT_TRUE(std::none_of(f.reporter.diagnostics.begin(), f.reporter.diagnostics.end(),
+                             [](const std::string& d) { return d.find("Fatal") != std::string::npos; }));
+    // The outline's 13 pixels and the five of the frame between its ends, then the separator.
+    EXPECT_EQ(r.points, 13 + 5 + 1);
+}
+
 TEST(ReadIn, TracesReportsAndNumbersPolygons) {
     ReadInFixture f(kLakeAndRoad);
     const ReadInResult r = f.run(f.parameters(), standardReadInStages(true));

@@ -66,7 +66,8 @@ private:
 
 } // namespace
 
-WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256>& boundary, bool topLeftWater) {
+WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256>& boundary,
+                               const std::array<bool, 256>& joining, bool topLeftWater) {
     WaterSides sides;
     const int w = grid.width();
     const int h = grid.height();
@@ -78,11 +79,48 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     auto isOutline = [&](std::int16_t v) { return v >= 0 && v <= 255 && boundary[static_cast<std::size_t>(v)]; };
     auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
 
-    std::vector<std::uint8_t> widened(sides.side_.size(), 0);
+    // Outline pixels: the colours that always are, and the runs of joining values (no-VTP sections,
+    // nodes) that touch one: a no-VTP section of a road or a node on it separates nothing.
+    std::vector<std::uint8_t> outline(sides.side_.size(), 0);
     for (int y = 0; y < h; ++y) {
         const std::int16_t* row = grid.row(y);
+        for (int x = 0; x < w; ++x)
+            outline[index(x, y)] = isOutline(row[x]);
+    }
+    auto isJoining = [&](std::int16_t v) { return v >= 0 && v <= 255 && joining[static_cast<std::size_t>(v)]; };
+    std::vector<std::uint8_t> seen(sides.side_.size(), 0);
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!isOutline(row[x]))
+            if (seen[index(x, y)] || !isJoining(grid.at(x, y)))
+                continue;
+            std::vector<std::pair<int, int>> run{{x, y}};
+            seen[index(x, y)] = 1;
+            bool touches = false;
+            for (std::size_t k = 0; k < run.size(); ++k) {
+                const auto [px, py] = run[k];
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int qx = px + dx;
+                        const int qy = py + dy;
+                        if (qx < 0 || qy < 0 || qx >= w || qy >= h)
+                            continue;
+                        if (outline[index(qx, qy)])
+                            touches = true;
+                        else if (!seen[index(qx, qy)] && isJoining(grid.at(qx, qy))) {
+                            seen[index(qx, qy)] = 1;
+                            run.emplace_back(qx, qy);
+                        }
+                    }
+            }
+            if (touches)
+                for (const auto& [px, py] : run)
+                    outline[index(px, py)] = 2;
+        }
+
+    std::vector<std::uint8_t> widened(sides.side_.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!outline[index(x, y)])
                 continue;
             for (int yy = std::max(0, y - kWidening); yy <= std::min(h - 1, y + kWidening); ++yy)
                 for (int xx = std::max(0, x - kWidening); xx <= std::min(w - 1, x + kWidening); ++xx)
@@ -159,13 +197,16 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
         tree[static_cast<std::size_t>(b)].push_back(a);
     }
 
-    // The area of the top-left pixel, or of the first pixel off the outline nearest to it.
+    // The area of the top-left pixel, or, when an outline passes next to it, of the nearest pixel
+    // along the frame that is free of outlines: looking inward instead could land inside the
+    // first lake.
     std::int32_t anchor = -1;
-    for (int r = 0; r < std::max(w, h) && anchor < 0; ++r)
-        for (int y = 0; y <= r && anchor < 0; ++y)
-            for (int x = 0; x <= r && anchor < 0; ++x)
-                if ((x == r || y == r) && x < w && y < h)
-                    anchor = label[index(x, y)];
+    for (int d = 0; d < std::max(w, h) && anchor < 0; ++d) {
+        if (d < w)
+            anchor = label[index(d, 0)];
+        if (anchor < 0 && d < h)
+            anchor = label[index(0, d)];
+    }
 
     std::vector<std::uint8_t> colour(static_cast<std::size_t>(areas), kOutline);
     auto paint = [&](std::int32_t root, std::uint8_t first) {

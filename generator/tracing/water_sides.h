@@ -27,8 +27,11 @@ class WaterSides {
 public:
     WaterSides() = default;
 
-    // boundary[v] tells whether a pixel value 0..255 is an outline pixel.
-    static WaterSides compute(const PixelGrid& grid, const std::array<bool, 256>& boundary, bool topLeftWater);
+    // boundary[v] tells whether a pixel value 0..255 is an outline pixel; joining[v] whether it is
+    // one where it lies on a run of such values that touches an outline pixel (no-VTP sections,
+    // nodes: on a shore they are shore, on a road they are road).
+    static WaterSides compute(const PixelGrid& grid, const std::array<bool, 256>& boundary,
+                              const std::array<bool, 256>& joining, bool topLeftWater);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -10,17 +10,23 @@
 namespace varnock {
 namespace {
 
-// 'L' (10) and 'X' (251) separate water from land; the road 'R' (20) does not.
+// 'L' (10) separates water from land; the road 'R' (20) does not; 'X' (251) does where it
+// touches a shore.
 std::array<bool, 256> outlineColours() {
     std::array<bool, 256> outline{};
     outline[10] = true;
-    outline[251] = true;
     return outline;
+}
+
+std::array<bool, 256> joiningColours() {
+    std::array<bool, 256> joining{};
+    joining[251] = true;
+    return joining;
 }
 
 WaterSides sidesOf(const std::vector<std::string>& rows, bool topLeftWater) {
     const PixelGrid grid = test::gridOf(test::drawBitmap(rows));
-    return WaterSides::compute(grid, outlineColours(), topLeftWater);
+    return WaterSides::compute(grid, outlineColours(), joiningColours(), topLeftWater);
 }
 
 struct Probe {
@@ -69,6 +75,24 @@ TEST(WaterSides, ColoursTheAreasBetweenOutlinesInTurn) {
         {"a road across the land is no shore",
          withPixel(withPixel(withPixel(kLakeWithIsland, 18, 4, 'R'), 18, 5, 'R'), 18, 6, 'R'), false,
          {{0, 0, false}, {4, 6, true}, {19, 5, false}}},
+        // A no-VTP section on a road that runs across the land and cuts it in two: no shore.
+        {"a no-VTP section of a road",
+         {
+             "..........R.........", //
+             "..........X.........", //
+             "..........X.........", //
+             "..........X.........", //
+             "..........X.........", //
+             "..........X.........", //
+             "..........X.........", //
+             "..........R.........", //
+         },
+         false,
+         {{0, 0, false}, {15, 4, false}}},
+        // The same section closing a lake's outline is part of its shore.
+        {"a no-VTP section of a shore",
+         withPixel(withPixel(kLakeWithIsland, 2, 5, 'X'), 2, 6, 'X'), false,
+         {{0, 0, false}, {4, 6, true}, {18, 6, false}}},
         // A coast cut by the frame, the sea at the top left, a lake on the land.
         {"a sea coast cut by the frame with a lake inland",
          {
