@@ -143,7 +143,8 @@ std::array<bool, 256> joiningValues() {
 // pixel of the border that lies in water becomes a no-VTP pixel, so an outline that runs into the
 // frame goes on along it round the water and comes back as a closed polygon. Left to the border
 // walk alone, such an outline is closed clockwise along the frame whichever side the water is
-// on, or not at all. Only read-in's own copy of the pixels changes.
+// on, or not at all. Only read-in's own copy of the pixels changes, and only when no no-VTP pixel
+// lies on the frame yet.
 // A border pixel right beside an outline has no area of its own (outlines are widened there); it
 // takes the side of the nearest border pixel that has one, going along the frame either way but
 // not past an outline pixel, so the no-VTP run meets the outline on the water side only.
@@ -163,6 +164,10 @@ void closeWaterAlongTheFrame(TraceContext& ctx, const WaterSides& sides, const s
     for (int y = h - 2; y >= 1; --y)
         border.push_back({0, y});
     const int n = static_cast<int>(border.size());
+    // A frame BITMAP EDGES closed already is the designer's word on it.
+    for (const Pixel& p : border)
+        if (ctx.grid.at(p.x, p.y) == kNoVtpColour)
+            return;
     auto isOutline = [&](int v) { return v >= 0 && v <= 255 && outline[static_cast<std::size_t>(v)]; };
     auto isBackground = [&](int v) { return v == 0 || (v > 0 && v <= 255 && !isOutline(v) && ctx.isGrey(v)); };
     auto sideAlong = [&](int i, int step) -> std::pair<int, std::optional<bool>> {

@@ -64,6 +64,12 @@ TEST(ReadIn, ALakeCutByTheFrameIsClosedAlongTheFrameOnItsWaterSide) {
                              [](const std::string& d) { return d.find("Fatal") != std::string::npos; }));
     // The outline's 13 pixels and the five of the frame between its ends, then the separator.
     EXPECT_EQ(r.points, 13 + 5 + 1);
+
+    // A frame that holds a no-VTP pixel already was closed by the designer: read-in leaves it.
+    ReadInFixture edged({"..L.....L..X", "..L.....L...", "..L.....L...", "..LLLLLLL...", "............",
+                         "............"});
+    ASSERT_TRUE(edged.run(edged.parameters()).succeeded());
+    EXPECT_FALSE(edged.store.openOutlines.empty());
 }
 
 TEST(ReadIn, TracesReportsAndNumbersPolygons) {
