@@ -44,22 +44,49 @@ save_screen() {
   echo "Saved $1"
 }
 
-# save_area FILE X Y W H [COLOURS]: that part of the screen, with its colours reduced to COLOURS
-# (default 64) so that a picture of a window stays a few tens of KB.
+# save_area FILE X Y W H: that part of the screen, with its colours reduced to $GUI_COLOURS (64
+# unless set) so that a picture of a window stays a few tens of KB.
 save_area() {
   settle
-  xwd -root -silent | convert xwd:- -crop "$4x$5+$2+$3" +repage -dither None -colors "${6:-64}" "png8:$1"
+  xwd -root -silent | convert xwd:- -crop "$4x$5+$2+$3" +repage -dither None -colors "${GUI_COLOURS:-64}" "png8:$1"
   echo "Saved $1 ($(du -k "$1" | cut -f1) KB)"
 }
 
-# save_window FILE NAME [COLOURS]: the top-level window of that name, as save_area.
+# The X window id of the top-level window of that name; Qt's 1 x 1 group leader of the same name
+# has no class ("...": ()) and is passed over.
+window_id() {
+  xwininfo -root -tree | grep -E "^ *0x[0-9a-f]+ \"$1\": \(\"" | head -n 1 | awk '{print $1}'
+}
+
+# Moves the top-level window of that name off the screen, when it is shown.
+park_window() {
+  local id
+  id=$(window_id "$1")
+  if [ -n "$id" ]; then
+    "$gui_lib/gui-drive" move "$id" 3000 0
+  fi
+}
+
+# save_window FILE NAME...: the smallest part of the screen that holds the top-level windows of
+# those names (a program's main window and its tool windows), as save_area.
 save_window() {
-  local id geometry
-  id=$(xwininfo -root -tree | grep "\"$2\"" | head -n 1 | awk '{print $1}')
-  geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                                      /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-  # shellcheck disable=SC2086
-  save_area "$1" $geometry "${3:-}"
+  local file=$1 name id geometry x y r b left=99999 top=99999 right=0 bottom=0
+  shift
+  for name in "$@"; do
+    id=$(window_id "$name")
+    if [ -z "$id" ]; then
+      echo "No window \"$name\" to save." >&2
+      return 1
+    fi
+    geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, x + w, y + h}')
+    read -r x y r b <<<"$geometry"
+    left=$((x < left ? x : left))
+    top=$((y < top ? y : top))
+    right=$((r > right ? r : right))
+    bottom=$((b > bottom ? b : bottom))
+  done
+  save_area "$file" "$left" "$top" $((right - left)) $((bottom - top))
 }
 
 press() {
