@@ -48,20 +48,24 @@ save_screen() {
 # unless set) so that a picture of a window stays a few tens of KB.
 save_area() {
   settle
-  xwd -root -silent | convert xwd:- -crop "$4x$5+$2+$3" +repage -dither None -colors "${GUI_COLOURS:-64}" "png8:$1"
+  xwd -root -silent | convert xwd:- -crop "$4x$5+$2+$3" +repage -dither None -colors "${GUI_COLOURS:-64}" -strip "png8:$1"
   echo "Saved $1 ($(du -k "$1" | cut -f1) KB)"
 }
 
 # The X window id of the top-level window of that name; Qt's 1 x 1 group leader of the same name
 # has no class ("...": ()) and is passed over.
 window_id() {
-  xwininfo -root -tree | grep -E "^ *0x[0-9a-f]+ \"$1\": \(\"" | head -n 1 | awk '{print $1}'
+  xwininfo -root -tree | { grep -E "^ *0x[0-9a-f]+ \"$1\": \(\"" || true; } | head -n 1 | awk '{print $1}'
 }
 
-# Moves the top-level window of that name off the screen, when it is shown.
+# Moves the top-level window of that name off the screen once it is shown (up to 5 seconds).
 park_window() {
-  local id
-  id=$(window_id "$1")
+  local id=""
+  for _ in $(seq 50); do
+    id=$(window_id "$1")
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
   if [ -n "$id" ]; then
     "$gui_lib/gui-drive" move "$id" 3000 0
   fi
