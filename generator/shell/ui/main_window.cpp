@@ -9,10 +9,12 @@
 #include "generator/display/picture_clicks.h"
 #include "generator/display/point_index.h"
 #include "generator/display/point_information.h"
+#include "generator/display/view_settings.h"
 #include "generator/linetypes/polygon_records.h"
 #include "generator/linetypes/unused_line_types.h"
 #include "generator/model/bitmap_frame.h"
 #include "generator/model/decimal_text.h"
+#include "generator/model/map_point_store.h"
 #include "generator/model/native_path.h"
 #include "generator/model/number_format.h"
 #include "generator/shell/bitmap_project_name.h"
@@ -55,6 +57,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -385,7 +388,38 @@ void MainWindow::busy(const std::function<void()>& operation) {
     progress_->hide();
 }
 
-// READ DATA as the window runs it: the map centres on the data and the panels show what read-in
+namespace {
+
+// The zoom at which every traced point lies well inside the picture around the view centre. The
+// centre is drawn at the map origin, which is nearer the picture's left and top edges than its
+// right and bottom ones, so the nearer edges decide. Kept between 1/64 and 64 so that a single
+// short line or a whole country still leaves the ZOOM buttons room both ways.
+std::optional<double> zoomToData(const MapPointStore& store, const ViewSettings& view) {
+    double farX = 0;
+    double farY = 0;
+    bool any = false;
+    for (int i = 7; i <= store.lastIndex; ++i) {
+        if (store.isSeparator(i))
+            continue;
+        any = true;
+        const auto k = static_cast<std::size_t>(i);
+        farX = std::max(farX, std::abs(store.px[k] + 0.5 - view.centreX) + 0.5);
+        farY = std::max(farY, std::abs(store.py[k] + 0.5 - view.centreY) + 0.5);
+    }
+    if (!any)
+        return std::nullopt;
+    constexpr double kMargin = 0.9;
+    const double roomX = kMargin * std::min(MapTransform::kOriginX, kPictureWidth - MapTransform::kOriginX);
+    const double roomY = kMargin * std::min(MapTransform::kOriginY, kPictureHeight - MapTransform::kOriginY) /
+                         MapTransform::kYFactor;
+    const double zoom = std::min(roomX / (100 * farX), roomY / (100 * farY));
+    return std::clamp(zoom, 1.0 / 64, 64.0);
+}
+
+} // namespace
+
+// READ DATA as the window runs it: the map centres on the data and is zoomed so that the data
+// fills the picture (a newcomer would otherwise see mostly grid), and the panels show what read-in
 // wrote into them (IMAGE SIZE, the LOD8 squares).
 bool MainWindow::readIn() {
     const ReadInResult r =
@@ -393,6 +427,8 @@ bool MainWindow::readIn() {
     if (r.viewCentre) {
         state_.settings.view.centreX = r.viewCentre->x;
         state_.settings.view.centreY = r.viewCentre->y;
+        if (const std::optional<double> zoom = zoomToData(state_.store, state_.settings.view))
+            state_.settings.view.zoom = *zoom;
     }
     gridBitmap_ = gridBitmap(state_.workspace.grid);
     bindings_.refresh();

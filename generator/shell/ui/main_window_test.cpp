@@ -179,11 +179,33 @@ TEST_F(GeneratorWindow, StartsWithTheSampleSettingsAndReadsTheBitmapIn) {
     for (int index : {2, 3, 4})
         EXPECT_GT(pixelsOf(paletteColour(index)), 20) << index;
 
-    // Zooming in twice with "++" gives map scale 1600; the lake's points spread over more pixels.
+    // The map is zoomed to the data: every traced point lies in the picture, and together they
+    // reach across most of its width or height instead of a corner of grid.
+    const MapTransform transform = MapTransform::of(s.settings.view);
+    double left = kPictureWidth, right = 0, top = kPictureHeight, bottom = 0;
+    for (int i = 7; i <= s.store.lastIndex; ++i) {
+        if (s.store.isSeparator(i))
+            continue;
+        const PicturePosition at = transform.pictureOf(s.store, i);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, kPictureWidth);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, kPictureHeight);
+    EXPECT_TRUE(right - left > 0.6 * kPictureWidth || bottom - top > 0.6 * kPictureHeight)
+        << left << " " << right << " " << top << " " << bottom;
+
+    // Zooming in twice with "++" multiplies the map scale by 16; the lake's points spread over
+    // more pixels.
+    const double zoomAfterReadIn = s.settings.view.zoom;
     const int lakePixels = pixelsOf(paletteColour(2));
     click("zoom++");
     click("zoom++");
-    EXPECT_DOUBLE_EQ(s.settings.view.zoom * 100, 1600);
+    EXPECT_DOUBLE_EQ(s.settings.view.zoom, zoomAfterReadIn * 16);
     EXPECT_NE(pixelsOf(paletteColour(2)), lakePixels);
 }
 
@@ -464,7 +486,8 @@ TEST_F(GeneratorWindow, MouseWheelZoomsTheViewShown) {
     turn(60);
     EXPECT_DOUBLE_EQ(v.zoom, zoom);
 
-    // The bitmap view zooms its pixels instead, as its "+" does.
+    // The bitmap view zooms its pixels instead, as its "+" does, and leaves the map's zoom (which
+    // READ DATA has fitted to the data) alone.
     click("READDATA");
     click("Editor.VIEW");
     ASSERT_EQ(window->display().mode, ViewMode::Bitmap);
@@ -473,7 +496,7 @@ TEST_F(GeneratorWindow, MouseWheelZoomsTheViewShown) {
     turn(120);
     EXPECT_EQ(v.pixelSize, expected.pixelSize);
     EXPECT_EQ(v.bitmapOffsetX, expected.bitmapOffsetX);
-    EXPECT_DOUBLE_EQ(v.zoom, zoom);
+    EXPECT_DOUBLE_EQ(v.zoom, expected.zoom);
 }
 
 TEST_F(GeneratorWindow, BitmapBrowsedFromABitmapsFolderGivesTheWorkingFolderOnAFirstRun) {
