@@ -5,6 +5,8 @@
 
 #include "fuzz/savedmap_input.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,10 +52,23 @@ void checkSavesAgain(const MapPointStore& loaded) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const fs::path shm = "/dev/shm";
-    const fs::path folder = (fs::is_directory(shm) ? shm : fs::temp_directory_path()) /
-                            ("savedmap_fuzz-" + std::to_string(getpid()));
+    const fs::path parent = fs::is_directory(shm) ? shm : fs::temp_directory_path();
+    // A run ends by a signal more often than not (a finding, the CPU limit), leaving its folder:
+    // the folders of runs no longer alive go.
+    const std::string prefix = "savedmap_fuzz-";
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(parent, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && kill(std::atoi(name.c_str() + prefix.size()), 0) != 0 && errno == ESRCH)
+            fs::remove_all(entry.path(), ignored);
+    }
+    const fs::path folder = parent / (prefix + std::to_string(getpid()));
     fs::create_directories(folder);
     g_base = folder / "p";
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(g_base.parent_path(), ignored);
+    });
     return 0;
 }
 
