@@ -272,8 +272,9 @@ TEST(MapFiles, AFailedSaveKeepsTheOldSet) {
         EXPECT_EQ(entry.path().string().find(".saving-"), std::string::npos) << entry.path();
 }
 
-// The inputs in testdata/ made the map fuzz target fail (fuzz_*: one of each fault it found),
-// each a packed set of map files with the way it is loaded. Each loads or is refused safely, and
+// The inputs in testdata/ made the map fuzz target fail (fuzz_*: one of each fault it found;
+// crafted_*: made by hand from its seeds), each a packed set of map files with the way it is
+// loaded. Each loads or is refused safely, and
 // a loaded store saves as a set that loads again.
 TEST(MapFiles, KeptFuzzInputsLoadSafely) {
     const fs::path folder = fs::path(VT_SOURCE_DIR) / "generator/mapfiles/testdata";
