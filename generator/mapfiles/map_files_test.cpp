@@ -1,3 +1,4 @@
+#include "fuzz/savedmap_input.h"
 #include "generator/mapfiles/map_files.h"
 #include "generator/mapfiles/map_load.h"
 #include "generator/mapfiles/map_save.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace varnock {
 namespace {
@@ -267,6 +270,36 @@ TEST(MapFiles, AFailedSaveKeepsTheOldSet) {
     }
     for (const auto& entry : fs::directory_iterator(maps.base.parent_path()))
         EXPECT_EQ(entry.path().string().find(".saving-"), std::string::npos) << entry.path();
+}
+
+// The inputs in testdata/ made the map fuzz target fail (fuzz_*: one of each fault it found;
+// crafted_*: made by hand from its seeds), each a packed set of map files with the way it is
+// loaded. Each loads or is refused safely, and
+// a loaded store saves as a set that loads again.
+TEST(MapFiles, KeptFuzzInputsLoadSafely) {
+    const fs::path folder = fs::path(VT_SOURCE_DIR) / "generator/mapfiles/testdata";
+    int replayed = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".mapset")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        const std::string input = bytes.str();
+        const fuzz::MapSet set = fuzz::unpackMapSet(input);
+        MapFolder maps;
+        fs::create_directories(maps.base.parent_path());
+        fuzz::writeMapSet(set, maps.base);
+        MapPointStore store(set.memory);
+        RecordingReporter r;
+        const MapLoadResult result = fuzz::loadMapSet(set, maps.base, store, r);
+        if (result.succeeded()) {
+            for (const MapFile& f : mapFiles())
+                EXPECT_TRUE(f.check(f.encode(store), store.capacity())) << f.suffix;
+        }
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "generator/model/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnock {
@@ -13,10 +14,14 @@ int floorToInt(double v) { return static_cast<int>(Int(v)); }
 } // namespace
 
 BorderCrossing borderCrossing(const CellSample& a, const CellSample& b) {
-    const double xa = a.at.x;
-    const double ya = a.at.y;
-    const double xb = b.at.x;
-    const double yb = b.at.y;
+    // A traced point lies 1 to 254 into its cell. A loaded map may hold anything, and a point on
+    // the border itself (0 or 255) would make a divisor below zero: such a point counts as being
+    // just inside.
+    const auto inside = [](int v) { return static_cast<double>(std::clamp(v, 1, 254)); };
+    const double xa = inside(a.at.x);
+    const double ya = inside(a.at.y);
+    const double xb = inside(b.at.x);
+    const double yb = inside(b.at.y);
     const bool north = b.py < a.py;
     const bool south = b.py > a.py;
     const bool east = b.px > a.px;

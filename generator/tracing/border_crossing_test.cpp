@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace varnock {
 namespace {
 
@@ -35,6 +37,34 @@ TEST(BorderCrossing, FollowsTheDirectionOfTheNextCell) {
         const BorderCrossing r = borderCrossing(c.a, c.b);
         EXPECT_EQ(r.exitOfA, c.exitOfA) << c.name;
         EXPECT_EQ(r.entryOfB, c.entryOfB) << c.name;
+    }
+}
+
+// A loaded map may put a point on its cell's border (0 or 255), where the divisors of the
+// formulas vanish; such a point crosses as one just inside the cell does.
+TEST(BorderCrossing, PointsOnTheBorderCrossAsJustInside) {
+    const CrossingCase cases[] = {
+        {"north", {10, 6, {0, 0}}, {10, 5, {255, 255}}, {}, {}},
+        {"south", {10, 5, {255, 255}}, {10, 6, {0, 0}}, {}, {}},
+        {"east", {10, 5, {0, 0}}, {11, 5, {255, 255}}, {}, {}},
+        {"west", {11, 5, {255, 255}}, {10, 5, {0, 0}}, {}, {}},
+        {"east, from the border", {10, 5, {255, 0}}, {11, 5, {0, 255}}, {}, {}},
+    };
+    const auto inside = [](CellSample s) {
+        s.at = {std::clamp(s.at.x, 1, 254), std::clamp(s.at.y, 1, 254)};
+        return s;
+    };
+    for (const CrossingCase& c : cases) {
+        const BorderCrossing r = borderCrossing(c.a, c.b);
+        const BorderCrossing expected = borderCrossing(inside(c.a), inside(c.b));
+        EXPECT_EQ(r.exitOfA, expected.exitOfA) << c.name;
+        EXPECT_EQ(r.entryOfB, expected.entryOfB) << c.name;
+        for (const CellPoint p : {r.exitOfA, r.entryOfB}) {
+            EXPECT_GE(p.x, 1) << c.name;
+            EXPECT_LE(p.x, 255) << c.name;
+            EXPECT_GE(p.y, 1) << c.name;
+            EXPECT_LE(p.y, 255) << c.name;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "generator/tracing/lod13_analysis.h"
+#include "generator/tracing/lod13_links.h"
 
 #include "generator/tracing/lod13_test_store.h"
 #include "generator/model/reporter.h"
@@ -152,6 +153,37 @@ TEST(Lod13Analysis, LinksTheGroupsOfACellFromTheFirstMaskGroupOn) {
     EXPECT_EQ(s.tag[at(last + 2)], 3.0);
     EXPECT_EQ(s.tag[at(lone)], 1.0);
     EXPECT_EQ(s.tag[at(lone + 2)], 1.0);
+}
+
+// A loaded map need not have the layout the analysis gives, and LOAD links its groups again: a
+// group that starts too near the end of the arrays for its entry slot, a point and its link
+// fields is no member of a chain, and nothing is written past the arrays.
+TEST(Lod13Analysis, LinksOnlyGroupsThatFitInTheStore) {
+    const LineTypeTable table = fixtureTable();
+    const LineType current;
+    const KindContext kinds{table, current, 0};
+    for (const int capacity : {12, 13}) {
+        SCOPED_TRACE(capacity);
+        // Two groups in one cell starting at 7 and 11, N at the end of the arrays.
+        MapPointStore s(capacity);
+        for (int i = 0; i <= capacity; ++i) {
+            s.px[at(i)] = static_cast<std::int16_t>(kPx);
+            s.py[at(i)] = static_cast<std::int16_t>(kPy);
+            s.type[at(i)] = static_cast<std::int16_t>(kLake);
+            s.grp13[at(i)] = i < 7 ? 0 : i < 11 ? 1 : 2;
+        }
+        s.lastIndex = capacity;
+        linkChains(s, kinds);
+        if (capacity == 13) {
+            EXPECT_EQ(s.tag[at(7)], 11.0);
+            EXPECT_EQ(s.tag[at(8)], 14.0);
+            EXPECT_EQ(s.tag[at(11)], 5.0);
+            EXPECT_EQ(s.tag[at(13)], 3.0);
+        } else {
+            for (int i = 0; i <= capacity; ++i)
+                EXPECT_EQ(s.tag[at(i)], 1.0) << i;
+        }
+    }
 }
 
 TEST(Lod13Analysis, MarksPolygonRecordStartsInsideTheStoreOnly) {

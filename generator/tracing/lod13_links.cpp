@@ -35,7 +35,9 @@ void linkChains(MapPointStore& store, const KindContext& kinds) {
     };
     std::vector<Start> starts;
     for (int i = 7; i <= n; ++i) {
-        if (store.grp13[at(i)] == store.grp13[at(i - 1)] || store.isSeparator(i))
+        // The links go into the group's first three entries. A traced store always has them; a
+        // loaded map may end a group at the last index, and such a group is linked to nothing.
+        if (store.grp13[at(i)] == store.grp13[at(i - 1)] || store.isSeparator(i) || !store.holds(i + 2))
             continue;
         const auto cell = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(store.px[at(i)])) << 16) |
                           static_cast<std::uint16_t>(store.py[at(i)]);

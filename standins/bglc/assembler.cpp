@@ -122,7 +122,9 @@ private:
     const FileReader& readFile_;
     const std::vector<std::string>& includeFolders_;
     std::deque<Source> sources_;
-    std::vector<std::string> texts_;
+    // A deque, so that reading another file never moves a text whose lines are being walked (a
+    // short text lives inside its string, and a vector would move the string).
+    std::deque<std::string> texts_;
     std::unordered_map<std::string, std::optional<std::size_t>> textByPath_;
     std::int64_t includedLines_ = 0;
     std::int64_t includedBytes_ = 0;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace bglc::test {
 namespace {
@@ -394,6 +397,52 @@ TEST(AssemblerIncludes, IncludedFilesAreReadBesideTheSourceAndNamedInMessages)
     AssemblyResult bad = assemble("dir/main.bgs", lwmSource(513, "include parts/bad.inc\n"), reader);
     ASSERT_FALSE(bad.ok);
     EXPECT_EQ(bad.diagnostics[0].text().rfind("dir/parts/bad.inc:2: LOD13 column 99", 0), 0u) << diagnostics(bad);
+}
+
+// An include file is read while the lines of the one including it are walked; a short text (held
+// inside its string) must stay where it is when more files are read.
+TEST(AssemblerIncludes, ShortIncludedFilesIncludeFurther)
+{
+    std::map<std::string, std::string> files = {
+        {"a", "include b\n;\n"},
+        {"b", "include c\n;\n"},
+        {"c", "\tLWMDataAreaFill1x1\t0, _Land_, 1, 3, 4\n"},
+    };
+    FileReader reader = [&](const std::string& path) -> std::optional<std::string> {
+        auto it = files.find(path);
+        if (it == files.end())
+            return std::nullopt;
+        return it->second;
+    };
+    AssemblyResult r = assemble("main.bgs", lwmSource(513, "include a\ninclude b\n"), reader);
+    ASSERT_TRUE(r.ok) << diagnostics(r);
+    EXPECT_EQ(readSection(r.bytes, false).blocks.at(0).size(), 2u * 2);
+}
+
+// The inputs in testdata/ made the fuzz target fail (fuzz_*: one of each fault it found). As the
+// target reads them, the text up to the first NUL is the source and the rest the text of every
+// include file. Each assembles to bytes or to errors, never both or neither.
+TEST(AssemblerIncludes, KeptFuzzInputsAssembleSafely)
+{
+    const std::filesystem::path folder = std::filesystem::path(VT_SOURCE_DIR) / "standins/bglc/testdata";
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        const std::string input = bytes.str();
+        const std::size_t cut = input.find('\0');
+        const std::string included = cut == std::string::npos ? std::string() : input.substr(cut + 1);
+        FileReader reader = [&](const std::string&) -> std::optional<std::string> { return included; };
+        AssemblyResult r = assemble("fuzz.bgs", input.substr(0, cut), reader);
+        bool errors = false;
+        for (const Diagnostic& d : r.diagnostics)
+            errors = errors || !d.warning;
+        EXPECT_NE(r.ok, errors) << diagnostics(r);
+        EXPECT_EQ(r.ok, !r.bytes.empty());
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 // Eight includes of the next file, several levels deep: each file is read once, and the total that
