@@ -24,6 +24,10 @@ TEST(RepairPasses, CornersAndStubsGoDiagonalStepsStay) {
         {"diagonal step",
          {".....", ".L...", "..L..", "...L.", "....."},
          {".....", ".L...", "..L..", "...L.", "....."}},
+        // Taking the corner out would cut the branch going south-west off the line.
+        {"corner a branch hangs on",
+         {"......", "..L...", "..LL..", ".L....", "......"},
+         {"......", "..L...", "..LL..", ".L....", "......"}},
         {"grey block",
          {".....", ".GG..", ".GG..", ".....", "....."},
          {".....", ".GG..", ".GG..", ".....", "....."}},

@@ -3,6 +3,7 @@
 #include "generator/model/number_format.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace varnock {
 
@@ -26,6 +27,45 @@ void clearCorner(EditorBitmap& b, int x, int y, Side a1, Side a2, Side b1, Side 
         b.set(x, y, 0);
 }
 
+// Whether the pixels of colour c around (x, y) still hang together, corner to corner, without
+// (x, y). An L-corner of a staircase is such a pixel; the pixel where a branch meets a line is not:
+// taking it out cuts the branch off and leaves a break that nothing mends.
+bool neighboursHangTogether(const EditorBitmap& b, int x, int y, int c) {
+    static constexpr int dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    int group[8];
+    int groups = 0;
+    for (int i = 0; i < 8; ++i)
+        group[i] = b.at(x + dx[i], y + dy[i]) == c ? groups++ : -1;
+    // Join neighbours that touch each other (a step of at most one in each direction).
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (int i = 0; i < 8; ++i)
+            for (int j = i + 1; j < 8; ++j) {
+                if (group[i] < 0 || group[j] < 0 || group[i] == group[j])
+                    continue;
+                if (std::abs(dx[i] - dx[j]) <= 1 && std::abs(dy[i] - dy[j]) <= 1) {
+                    const int from = std::max(group[i], group[j]);
+                    const int to = std::min(group[i], group[j]);
+                    for (int& g : group)
+                        if (g == from)
+                            g = to;
+                    joined = true;
+                }
+            }
+    }
+    int first = -1;
+    for (const int g : group) {
+        if (g < 0)
+            continue;
+        if (first < 0)
+            first = g;
+        else if (g != first)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void cornerPass(EditorBitmap& b, const ReadInBox& box, Reporter& reporter) {
@@ -46,7 +86,7 @@ void cornerPass(EditorBitmap& b, const ReadInBox& box, Reporter& reporter) {
             const bool e = row[x + 1] == c;
             const bool s = below[x] == c;
             const bool w = row[x - 1] == c;
-            if ((n && e) || (e && s) || (s && w) || (w && n))
+            if (((n && e) || (e && s) || (s && w) || (w && n)) && neighboursHangTogether(b, x, y, c))
                 b.set(x, y, 0);
         }
     }
