@@ -145,6 +145,7 @@ std::array<bool, 256> joiningValues() {
 // walk alone, such an outline is closed clockwise along the frame whichever side the water is
 // on, or not at all. Only read-in's own copy of the pixels changes, and only when no no-VTP pixel
 // lies on the frame yet.
+//
 // A border pixel right beside an outline has no area of its own (outlines are widened there); it
 // takes the side of the nearest border pixel that has one, going along the frame either way but
 // not past an outline pixel, so the no-VTP run meets the outline on the water side only.
@@ -170,8 +171,10 @@ void closeWaterAlongTheFrame(TraceContext& ctx, const WaterSides& sides, const s
             return;
     auto isOutline = [&](int v) { return v >= 0 && v <= 255 && outline[static_cast<std::size_t>(v)]; };
     auto isBackground = [&](int v) { return v == 0 || (v > 0 && v <= 255 && !isOutline(v) && ctx.isGrey(v)); };
+    // The widened band round an outline is a few pixels wide; past that, nothing is known.
+    constexpr int kFarthest = 8;
     auto sideAlong = [&](int i, int step) -> std::pair<int, std::optional<bool>> {
-        for (int k = 1; k < n; ++k) {
+        for (int k = 1; k < std::min(n, kFarthest + 1); ++k) {
             const Pixel p = border[static_cast<std::size_t>(((i + step * k) % n + n) % n)];
             if (isOutline(ctx.grid.at(p.x, p.y)))
                 return {k, std::nullopt};
@@ -292,7 +295,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
         ws.grid,      store,    table, ws.current, frame, p.trace, ws.elevation ? &*ws.elevation : nullptr,
         ws.junctions, reporter, state};
     const std::array<bool, 256> outline = outlineValues(ctx);
-    std::array<bool, 256> joining = joiningValues();
+    const std::array<bool, 256> joining = joiningValues();
     ws.waterSides = WaterSides::compute(ws.grid, outline, joining, p.topLeftWater);
     ws.frame = frame;
     closeWaterAlongTheFrame(ctx, ws.waterSides, outline);
