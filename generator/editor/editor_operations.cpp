@@ -24,7 +24,15 @@ bool loadBitmapOperation(EditorState& editor, LineTypeTable& table, const Editor
 }
 
 bool saveBitmapOperation(const EditorState& editor, const EditorFile& file, Reporter& reporter) {
-    return loaded(editor, reporter) && saveEditorBitmap(editor.bitmap, file, reporter);
+    if (!loaded(editor, reporter))
+        return false;
+    // A blank OUTPUT BITMAP box names a file ".bmp" that no read-in or LOAD would find again.
+    const std::string stem = file.path.stem().string();
+    if (stem.find_first_not_of(' ') == std::string::npos) {
+        reporter.status(std::string(kNoOutputBitmapMessage));
+        return false;
+    }
+    return saveEditorBitmap(editor.bitmap, file, reporter);
 }
 
 bool checkOperation(const EditorState& editor, LineTypeTable& table, Reporter& reporter) {

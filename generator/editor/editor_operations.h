@@ -19,10 +19,14 @@ namespace varnock {
 // exits with 1); a warning is no failure. Every operation but loading refuses to run while no
 // bitmap is loaded.
 
+// Saving refuses a blank OUTPUT BITMAP box with this.
+inline constexpr const char* kNoOutputBitmapMessage =
+    " No bitmap name: fill in OUTPUT BITMAP on the Editor panel, then SAVE.";
+
 // load-bitmap: false when the file is missing, badly sized or refused.
 bool loadBitmapOperation(EditorState& editor, LineTypeTable& table, const EditorFile& file,
                          const std::string& noVtpColour, Reporter& reporter);
-// save-bitmap: false when the file could not be written.
+// save-bitmap: false when the file could not be written or the box names no file.
 bool saveBitmapOperation(const EditorState& editor, const EditorFile& file, Reporter& reporter);
 // check: every error on the diagnostics list and the count on the status line; errors are what
 // the check is for, not a failure.

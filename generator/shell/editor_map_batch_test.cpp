@@ -106,6 +106,16 @@ TEST_F(EditorMapBatch, EditorOperationsRefuseToRunWithoutALoadedBitmap) {
     EXPECT_TRUE(lastStatus().ends_with("/bitmaps/lake.bmp")) << lastStatus();
 }
 
+// A blank OUTPUT BITMAP box would write "bitmaps\.bmp", which nothing reads back.
+TEST_F(EditorMapBatch, SavingWithoutABitmapNameIsRefused) {
+    saveDefaults([](GeneratorState& s) { s.settings.editor.outputBitmap = "  "; });
+    writeBitmap(lakeRows());
+    EXPECT_EQ(run({"load-bitmap", "save-bitmap"}), 1);
+    EXPECT_EQ(lastStatus(), kNoOutputBitmapMessage);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "work" / "bitmaps" / ".bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "work" / "bitmaps" / "  .bmp"));
+}
+
 TEST_F(EditorMapBatch, EachEditorOperationRunsOnTheLoadedBitmapAndSaves) {
     writeBitmap(lakeRows());
     const std::string original = folder.read("work/bitmaps/lake.bmp");
