@@ -13,6 +13,7 @@
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/bmp_file.h"
 #include "generator/tracing/read_in.h"
+#include "bench/peak_memory.h"
 #include "bench/result_hash.h"
 
 #include <benchmark/benchmark.h>
@@ -350,45 +351,11 @@ const Project& project(int scale) {
     return p;
 }
 
-long residentBytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Peak memory of one whole read-in, store allocation included, in a child process so that
-// neither the drawing nor earlier runs count.
 double peakBytesOfOneReadIn(const Project& p) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const long before = residentBytes();
-        {
-            MapPointStore store(p.parameters.memory);
-            readOnce(p, store);
-        }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss) * 1024 - static_cast<double>(before);
-        if (write(fds[1], &peak, sizeof peak) != sizeof peak)
-            _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    double peak = -1;
-    if (read(fds[0], &peak, sizeof peak) != sizeof peak)
-        peak = -1;
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return peak;
+    return bench::peakGrowthInChild([&] {
+        MapPointStore store(p.parameters.memory);
+        readOnce(p, store);
+    });
 }
 
 void BM_ReadIn(benchmark::State& state) {

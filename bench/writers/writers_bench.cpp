@@ -15,6 +15,7 @@
 #include "generator/model/text_out.h"
 #include "generator/writers/lwm_writer.h"
 #include "generator/writers/vtp_writer.h"
+#include "bench/peak_memory.h"
 #include "bench/result_hash.h"
 
 #include <benchmark/benchmark.h>
@@ -267,42 +268,8 @@ Written writeBoth(const std::vector<Lod8Cell>& cells) {
     return w;
 }
 
-long residentBytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// How far one write of both files raises the peak memory above what the loaded project holds,
-// measured in a child process so that earlier runs do not count.
 double peakGrowthOfOneWrite(const std::vector<Lod8Cell>& cells) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const long before = residentBytes();
-        writeBoth(cells);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss) * 1024 - static_cast<double>(before);
-        if (write(fds[1], &peak, sizeof peak) != sizeof peak)
-            _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    double peak = -1;
-    if (read(fds[0], &peak, sizeof peak) != sizeof peak)
-        peak = -1;
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return peak;
+    return bench::peakGrowthInChild([&] { writeBoth(cells); });
 }
 
 void BM_WriteLwmAndVtp(benchmark::State& state) {
