@@ -1,8 +1,11 @@
 #include "generator/tracing/water_sides.h"
 
+#include "generator/model/large_arrays.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <tuple>
 
@@ -200,62 +203,100 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     // nothing. Worked out a row at a time, as the widening needs the rows around each.
     const std::vector<std::size_t> joiningOutline = joiningOutlinePixels(grid, boundary, joining);
     auto nextJoining = joiningOutline.begin();
-    std::vector<std::vector<std::uint8_t>> outlineRows(2 * kWidening + 1, std::vector<std::uint8_t>(uw, 0));
+    // Each row's outline pixels widened along the row, for the rows the widening reaches. The
+    // rows are worked on eight pixels at a time as 64-bit words: these passes go over every
+    // pixel, and the bytes are 0 or 1.
+    static_assert(kWidening >= 0 && kWidening <= 8, "the row buffers have eight bytes of margin");
+    const std::size_t words = (uw + 7) / 8;
+    auto load = [](const std::uint8_t* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    auto store = [](std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); };
+    std::vector<std::vector<std::uint8_t>> outlineRows(2 * kWidening + 1, std::vector<std::uint8_t>(words * 8, 0));
     auto outlineRow = [&](int y) -> std::vector<std::uint8_t>& {
         return outlineRows[static_cast<std::size_t>(y % (2 * kWidening + 1))];
     };
+    // One row's outline pixels, with eight bytes of 0 on either side.
+    std::vector<std::uint8_t> plainBuffer(words * 8 + 16, 0);
+    std::uint8_t* const plain = plainBuffer.data() + 8;
+    const bool backgroundIsOutline = boundary[0];
     int rowsMade = 0;
     auto makeOutlineRow = [&](int y) {
-        std::vector<std::uint8_t>& out = outlineRow(y);
         const std::int16_t* row = grid.row(y);
-        for (int x = 0; x < w; ++x) {
-            const std::int16_t v = row[x];
-            out[static_cast<std::size_t>(x)] = v >= 0 && v <= 255 && boundary[static_cast<std::size_t>(v)];
+        std::size_t x = 0;
+        for (; x + 4 <= uw; x += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, row + x, sizeof four);
+            if (four == 0 && !backgroundIsOutline) {
+                std::memset(plain + x, 0, 4);
+                continue;
+            }
+            for (std::size_t k = x; k < x + 4; ++k) {
+                const auto v = static_cast<std::uint16_t>(row[k]);
+                plain[k] = v < 256 && boundary[v];
+            }
+        }
+        for (; x < uw; ++x) {
+            const auto v = static_cast<std::uint16_t>(row[x]);
+            plain[x] = v < 256 && boundary[v];
         }
         const std::size_t rowEnd = static_cast<std::size_t>(y + 1) * uw;
         for (; nextJoining != joiningOutline.end() && *nextJoining < rowEnd; ++nextJoining)
-            out[*nextJoining % uw] = 1;
+            plain[*nextJoining % uw] = 1;
+        std::uint8_t* out = outlineRow(y).data();
+        for (std::size_t i = 0; i < words * 8; i += 8) {
+            std::uint64_t v = load(plain + i);
+            for (std::size_t d = 1; d <= static_cast<std::size_t>(kWidening); ++d)
+                v |= load(plain + i - d) | load(plain + i + d);
+            store(out + i, v);
+        }
     };
 
     // Areas: pixels joined north, south, east or west without a (widened) outline pixel between,
     // found as runs of rows joined to the runs they overlap in the row above.
     UnionFind provisional;
-    std::vector<std::uint8_t> across(uw, 0);
-    std::vector<std::uint8_t> widened(uw, 0);
+    std::vector<std::uint8_t> widened(words * 8 + 8, 0);
     for (int y = 0; y < h; ++y) {
         for (; rowsMade <= std::min(h - 1, y + kWidening); ++rowsMade)
             makeOutlineRow(rowsMade);
-        std::fill(across.begin(), across.end(), 0);
-        for (int yy = std::max(0, y - kWidening); yy <= std::min(h - 1, y + kWidening); ++yy) {
-            const std::vector<std::uint8_t>& o = outlineRow(yy);
-            for (std::size_t x = 0; x < uw; ++x)
-                across[x] |= o[x];
+        std::uint8_t* wideRow = widened.data();
+        for (std::size_t i = 0; i < words * 8; i += 8) {
+            std::uint64_t v = 0;
+            for (int yy = std::max(0, y - kWidening); yy <= std::min(h - 1, y + kWidening); ++yy)
+                v |= load(outlineRow(yy).data() + i);
+            store(wideRow + i, v);
         }
-        std::fill(widened.begin(), widened.end(), 0);
-        for (int x = 0; x < w; ++x) {
-            if (!across[static_cast<std::size_t>(x)])
-                continue;
-            for (int xx = std::max(0, x - kWidening); xx <= std::min(w - 1, x + kWidening); ++xx)
-                widened[static_cast<std::size_t>(xx)] = 1;
-        }
+        // A guard past the row's end stops the scans below.
+        std::fill(widened.begin() + static_cast<std::ptrdiff_t>(uw), widened.end(), 1);
         sides.rowFirst_[static_cast<std::size_t>(y)] = sides.runs_.size();
         const std::size_t above = y > 0 ? sides.rowFirst_[static_cast<std::size_t>(y - 1)] : 0;
         std::size_t up = above;
         const std::size_t upEnd = sides.runs_.size();
-        for (int x = 0; x < w;) {
-            if (widened[static_cast<std::size_t>(x)]) {
+        const std::uint8_t* wide = widened.data();
+        for (std::size_t x = 0; x < uw;) {
+            while (x < uw && wide[x])
                 ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < w && !widened[static_cast<std::size_t>(x)])
+            if (x >= uw)
+                break;
+            const std::size_t start = x;
+            // Eight pixels at a time through the long stretches between outlines.
+            while (load(wide + x) == 0)
+                x += 8;
+            while (!wide[x])
                 ++x;
+            x = std::min(x, uw);
+            if (sides.runs_.size() == sides.runs_.capacity())
+                growLarge(sides.runs_);
+            if (provisional.parent.size() == provisional.parent.capacity())
+                growLarge(provisional.parent);
             const auto me = provisional.add();
-            sides.runs_.push_back({start, x});
+            sides.runs_.push_back({static_cast<std::int32_t>(start), static_cast<std::int32_t>(x)});
             // The runs above that share a column with this one.
-            while (up < upEnd && sides.runs_[up].end <= start)
+            while (up < upEnd && sides.runs_[up].end <= static_cast<std::int32_t>(start))
                 ++up;
-            for (std::size_t k = up; k < upEnd && sides.runs_[k].start < x; ++k)
+            for (std::size_t k = up; k < upEnd && sides.runs_[k].start < static_cast<std::int32_t>(x); ++k)
                 provisional.join(static_cast<std::int32_t>(k), me);
         }
     }
@@ -273,25 +314,52 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     for (std::size_t i = 0; i < runCount; ++i)
         areaOf[i] = static_cast<std::size_t>(areaOf[i]) == i ? areas++ : areaOf[static_cast<std::size_t>(areaOf[i])];
 
-    // Neighbours across outlines, along rows (between the runs of a row) and along columns.
+    // Neighbours across outlines, along rows (between the runs of a row) and along columns. A
+    // column's state changes only where it crosses an outline: below a run, a pixel of a run is in
+    // the same area (the two runs overlap and so were joined), so only the pixels of a run under
+    // an outline pixel of the row above, and the outline pixels themselves, are visited.
     Neighbours neighbours;
     std::vector<std::int32_t> lastInColumn(uw, -1);
     std::vector<int> runInColumn(uw, 0);
+    auto passOutline = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            neighbours.passOutline(lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
+    };
+    auto meetArea = [&](std::int32_t area, int from, int to) {
+        for (int x = from; x < to; ++x)
+            neighbours.meetArea(area, lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
+    };
     for (int y = 0; y < h; ++y) {
         const std::size_t first = sides.rowFirst_[static_cast<std::size_t>(y)];
         const std::size_t last = sides.rowFirst_[static_cast<std::size_t>(y) + 1];
         for (std::size_t k = first; k + 1 < last; ++k)
             neighbours.meetAcross(areaOf[k], areaOf[k + 1], sides.runs_[k + 1].start - sides.runs_[k].end);
+        // The outline pixels of this row.
         int x = 0;
-        for (std::size_t k = first; k <= last; ++k) {
-            const int gapEnd = k < last ? sides.runs_[k].start : w;
-            for (; x < gapEnd; ++x)
-                neighbours.passOutline(lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
-            if (k == last)
-                break;
-            const std::int32_t area = areaOf[k];
-            for (; x < sides.runs_[k].end; ++x)
-                neighbours.meetArea(area, lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
+        for (std::size_t k = first; k < last; ++k) {
+            passOutline(x, sides.runs_[k].start);
+            x = sides.runs_[k].end;
+        }
+        passOutline(x, w);
+        // The pixels of this row's runs that the row above does not share.
+        if (y == 0) {
+            for (std::size_t k = first; k < last; ++k)
+                meetArea(areaOf[k], sides.runs_[k].start, sides.runs_[k].end);
+            continue;
+        }
+        const std::size_t aboveFirst = sides.rowFirst_[static_cast<std::size_t>(y) - 1];
+        std::size_t j = aboveFirst; // the first run above that does not end before the run here
+        for (std::size_t k = first; k < last; ++k) {
+            const Run here = sides.runs_[k];
+            while (j < first && sides.runs_[j].end <= here.start)
+                ++j;
+            // Gaps of the row above inside [here.start, here.end): between the runs above.
+            int from = here.start;
+            for (std::size_t a = j; a < first && sides.runs_[a].start < here.end; ++a) {
+                meetArea(areaOf[k], from, std::min(sides.runs_[a].start, here.end));
+                from = std::max(from, sides.runs_[a].end);
+            }
+            meetArea(areaOf[k], from, here.end);
         }
     }
 
