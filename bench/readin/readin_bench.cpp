@@ -1,10 +1,11 @@
 // READ DATA on a large project bitmap: loading the file, the pixel repair, scanning and tracing,
 // smoothing, the LOD13 analysis with the 317-point reduction, and FILL, as one read-in.
 //
-// The project is drawn here: an 8000 x 6000 bitmap (and one twice as high for the scaling
-// figure) with a road grid whose crossings are node points, a meandering river through every
-// row of blocks, and six lakes per block, most of them with an island. The frame puts about 40
-// pixels on a LOD13 cell, so outlines cross many cells and the larger lakes cover whole cells.
+// The project is drawn here: an 8000 x 6000 bitmap (and, for the scaling figures, one twice as
+// high and one twice as wide) with a road grid whose crossings are node points, a meandering
+// river through every row of blocks, and six lakes per block, most of them with an island. The
+// frame puts about 40 pixels on a LOD13 cell, so outlines cross many cells and the larger lakes
+// cover whole cells.
 //
 // Reported: pixels and traced points per second, the outline pixels drawn, and the peak memory
 // of one read-in (measured in a child process) against the budget of 4 bytes a pixel plus 150
@@ -312,7 +313,9 @@ Run readOnce(const Project& p, MapPointStore& store) {
     return run;
 }
 
-// The project of `scale` times 6000 rows, drawn, written and sized once: the store gets the
+// The project of 8000 x 6000 pixels, its height times `scale` (scale 1 and 2) or its width
+// doubled (scale 3: 16000 x 6000, where a cost that grows faster than the rows are long shows),
+// drawn, written and sized once: the store gets the
 // capacity one read-in needs with the margins read-in and FILL keep.
 const Project& project(int scale) {
     static std::map<int, std::unique_ptr<Project>> projects;
@@ -321,8 +324,8 @@ const Project& project(int scale) {
         return *slot;
     slot = std::make_unique<Project>();
     Project& p = *slot;
-    p.width = 8000;
-    p.height = 6000 * scale;
+    p.width = scale == 3 ? 16000 : 8000;
+    p.height = scale == 3 ? 6000 : 6000 * scale;
     p.folder = std::filesystem::temp_directory_path() /
                ("readin-bench-" + std::to_string(getpid()) + "-" + std::to_string(scale));
     std::filesystem::create_directories(p.folder);
@@ -391,7 +394,7 @@ void BM_ReadIn(benchmark::State& state) {
         state.counters[names[k]] = stageSeconds[k];
     state.SetLabel("store " + storeHash(store));
 }
-BENCHMARK(BM_ReadIn)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadIn)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor beside it: the file loaded, every pixel scanned, and each outline followed once by a
 // minimal 8-neighbour walk that keeps its points as coordinates. Nothing read-in does can cost
@@ -439,7 +442,7 @@ void BM_ReadInFloor(benchmark::State& state) {
     }
     state.counters["traced_points"] = static_cast<double>(points);
 }
-BENCHMARK(BM_ReadInFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadInFloor)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -123,6 +123,16 @@ bool MapPointStore::storePointAt(int i, double lon, double lat, std::int16_t poi
     return true;
 }
 
+bool MapPointStore::storePointWithoutCellsAt(int i, double lon, double lat, std::int16_t pointType) {
+    if (!holds(i))
+        return false;
+    clearEntry(i);
+    longitude[at(i)] = lon;
+    latitude[at(i)] = lat;
+    type[at(i)] = pointType;
+    return true;
+}
+
 bool MapPointStore::storeSeparatorAt(int i, double lonValue, std::int16_t colour) {
     if (!holds(i))
         return false;

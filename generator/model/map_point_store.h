@@ -70,6 +70,11 @@ public:
     // for the tracers, which store a candidate at the next free index and advance only when
     // they keep it. They return false, writing nothing, when i is not an index of the arrays.
     bool storePointAt(int i, double lon, double lat, std::int16_t pointType);
+    // The same with the cells left cleared (a point, not a separator), for read-in's tracers:
+    // smoothing moves the points afterwards and every cell is computed again then, so computing
+    // them here only cost time. Whoever stores this way computes the cells before anything reads
+    // them.
+    bool storePointWithoutCellsAt(int i, double lon, double lat, std::int16_t pointType);
     // `lonValue` is 11000 + elevation for an LWM polygon, 11000 for a VTP line; the latitude and
     // `type` take the colour index.
     bool storeSeparatorAt(int i, double lonValue, std::int16_t colour);

@@ -41,12 +41,13 @@ int vtpPointCount(const MapPointStore& store, const LineTypeTable& table, const 
 
 Lod13Outcome analyseLod13(MapPointStore& store, const LineTypeTable& table, const LineType& current,
                           const Lod13Options& options, Reporter& reporter) {
+    // First of all, as read-in's tracers leave every point's cells to this.
+    computeAllCells(store);
     // Group numbering looks one entry past N.
     if (store.lastIndex < 0 || store.lastIndex + 1 > store.capacity())
         return outOfMemory(reporter);
     const KindContext kinds{table, current, 0};
 
-    computeAllCells(store);
     reporter.print("Analysing LOD13 squares....");
     numberGroups(store);
     rotatePolygons(store, kinds);

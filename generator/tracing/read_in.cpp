@@ -3,6 +3,7 @@
 #include "generator/model/bmp_file.h"
 #include "generator/tracing/line_tracer.h"
 #include "generator/tracing/lod13_analysis.h"
+#include "generator/tracing/lod13_groups.h"
 #include "generator/model/number_format.h"
 #include "generator/tracing/pixel_repair.h"
 #include "generator/tracing/polygon_fill.h"
@@ -304,6 +305,7 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
         scanAndTrace(ctx, box, p.memory);
     } catch (const StoreFullError&) {
         store.lastIndex = std::min(state.next - 1, store.capacity());
+        computeAllCells(store);
         result.outcome = ReadInOutcome::InsufficientMemory;
         reporter.status(kInsufficientMemoryMessage);
         return result;
@@ -313,6 +315,10 @@ ReadInResult readIn(const ReadInParameters& p, MapPointStore& store, LineTypeTab
     result.polygons = state.polygonCount;
     reporter.diagnostic("Number of points: " + formatNumber(store.lastIndex));
     reporter.diagnostic("Number of polygons: " + formatNumber(state.polygonCount));
+    // The tracers leave the cells to be computed here: by the LOD13 analysis from the smoothed
+    // points, or now from the traced ones when no analysis follows.
+    if (state.polygonCount == 0 || !stages.analyseLod13)
+        computeAllCells(store);
     if (state.polygonCount == 0) {
         result.outcome = ReadInOutcome::NoPolygons;
         reporter.status("No polygons found.");

@@ -12,7 +12,7 @@ void TraceContext::set(Pixel p, int value) {
 }
 
 void TraceContext::storePoint(double lon, double lat, int type) {
-    if (!store.storePointAt(state.next, lon, lat, static_cast<std::int16_t>(type)))
+    if (!store.storePointWithoutCellsAt(state.next, lon, lat, static_cast<std::int16_t>(type)))
         throw StoreFullError();
 }
 

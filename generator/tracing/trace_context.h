@@ -94,7 +94,8 @@ struct TraceContext {
     bool inside(Pixel p) const { return grid.inside(p.x, p.y); }
     void set(Pixel p, int value);
 
-    // Writes a point (or separator) at the next free index without advancing.
+    // Writes a point (or separator) at the next free index without advancing. Points are stored
+    // without their cells: read-in computes every cell once the points have been smoothed.
     void storePoint(double lon, double lat, int type);
     void storePixel(Pixel p, int type);
     void storeSeparator(double lonValue, int colour);
