@@ -58,10 +58,10 @@ template <typename T> void decodeFixed(std::string_view bytes, std::vector<T>& a
         array[k] = element<T>(bytes, k);
 }
 
-std::string encodeOptional(const std::vector<std::optional<double>>& array) {
+template <typename Array> std::string encodeOptional(const Array& array) {
     ByteWriter out;
     out.reserve(array.size() * 4);
-    for (const auto& v : array)
+    for (const std::optional<double> v : array)
         writeTaggedNumber(out, v);
     return out.take();
 }
@@ -87,7 +87,7 @@ bool checkOptionals(std::string_view bytes, std::size_t count) {
 
 template <typename Out> void decodeOptionals(std::string_view bytes, Out& out) {
     ByteReader in(bytes);
-    for (auto& v : out)
+    for (auto&& v : out)
         v = *readOptionalNumber(in);
 }
 

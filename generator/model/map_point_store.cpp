@@ -42,7 +42,7 @@ std::optional<std::uint64_t> availableMemoryBytes() {
 
 std::uint64_t MapPointStore::entryBytes() {
     return 2 * sizeof(double) + 6 * sizeof(std::int16_t) + 2 * sizeof(std::uint8_t) + sizeof(std::int32_t) +
-           sizeof(std::int16_t) + 2 * sizeof(std::optional<double>);
+           sizeof(std::int16_t) + 2 * (sizeof(double) + sizeof(std::uint8_t));
 }
 
 void MapPointStore::reallocate(int c) {
@@ -63,9 +63,9 @@ void MapPointStore::reallocate(int c) {
     assignLarge(grp13, n, std::int32_t{0});
     assignLarge(px, n, std::int16_t{0});
     assignLarge(py, n, std::int16_t{0});
-    assignLarge(fill_right, n, std::optional<double>{});
+    fill_right.assignEmpty(n);
     assignLarge(type, n, std::int16_t{0});
-    assignLarge(tag, n, std::optional<double>{});
+    tag.assignEmpty(n);
     lastIndex = 0;
     readInCount = 0;
     vtpPointCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/model/lod8_cell_list.h"
+#include "generator/model/optional_values.h"
 
 #include <array>
 #include <cstddef>
@@ -108,9 +109,9 @@ public:
     std::vector<std::int32_t> grp13;
     std::vector<std::int16_t> px;
     std::vector<std::int16_t> py;
-    std::vector<std::optional<double>> fill_right;
+    OptionalValues fill_right;
     std::vector<std::int16_t> type;
-    std::vector<std::optional<double>> tag;
+    OptionalValues tag;
 
     int lastIndex = 0;   // N: entries 1 to N are meaningful
     int readInCount = 0; // N right after read-in
