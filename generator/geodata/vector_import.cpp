@@ -148,9 +148,16 @@ public:
     }
 
     std::optional<Refusal> collect(GDALDataset& data, const std::string& dataName) {
-        // The drivers of the common formats know their feature counts without reading the data.
-        for (OGRLayer* layer : data.GetLayers())
-            featuresInAll_ += std::max<GIntBig>(0, layer->GetFeatureCount());
+        // Only counts the driver knows without reading the data (Shapefile, GeoPackage, GeoJSON);
+        // where one does not, the reading half of the bar stays at its start.
+        for (OGRLayer* layer : data.GetLayers()) {
+            const GIntBig count = layer->GetFeatureCount(FALSE);
+            if (count < 0) {
+                featuresInAll_ = 0;
+                break;
+            }
+            featuresInAll_ += count;
+        }
         for (OGRLayer* layer : data.GetLayers()) {
             if (auto refusal = collectLayer(*layer, dataName))
                 return refusal;
