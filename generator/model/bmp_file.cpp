@@ -1,5 +1,7 @@
 #include "generator/model/bmp_file.h"
 
+#include "generator/model/large_arrays.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -172,7 +174,8 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     const std::streamoff size = in.tellg();
     if (size <= 0)
         return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::vector<std::uint8_t> bytes;
+    assignLarge(bytes, static_cast<std::size_t>(size), std::uint8_t{0});
     in.seekg(0);
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));

@@ -1,5 +1,6 @@
 #include "generator/model/map_point_store.h"
 
+#include "generator/model/large_arrays.h"
 #include "generator/model/number_format.h"
 #include "generator/model/terrain_grid.h"
 
@@ -51,20 +52,20 @@ void MapPointStore::reallocate(int c) {
         throw std::bad_alloc();
     capacity_ = std::max(c, 0);
     // assign() rather than resize(): a reallocation never keeps old contents.
-    longitude.assign(n, 0.0);
-    latitude.assign(n, 0.0);
-    n8x.assign(n, 0);
-    n8y.assign(n, 0);
-    n13x.assign(n, 0);
-    n13y.assign(n, 0);
-    x13.assign(n, 0);
-    y13.assign(n, 0);
-    grp13.assign(n, 0);
-    px.assign(n, 0);
-    py.assign(n, 0);
-    fill_right.assign(n, std::nullopt);
-    type.assign(n, 0);
-    tag.assign(n, std::nullopt);
+    assignLarge(longitude, n, 0.0);
+    assignLarge(latitude, n, 0.0);
+    assignLarge(n8x, n, std::int16_t{0});
+    assignLarge(n8y, n, std::int16_t{0});
+    assignLarge(n13x, n, std::int16_t{0});
+    assignLarge(n13y, n, std::int16_t{0});
+    assignLarge(x13, n, std::uint8_t{0});
+    assignLarge(y13, n, std::uint8_t{0});
+    assignLarge(grp13, n, std::int32_t{0});
+    assignLarge(px, n, std::int16_t{0});
+    assignLarge(py, n, std::int16_t{0});
+    assignLarge(fill_right, n, std::optional<double>{});
+    assignLarge(type, n, std::int16_t{0});
+    assignLarge(tag, n, std::optional<double>{});
     lastIndex = 0;
     readInCount = 0;
     vtpPointCount = 0;

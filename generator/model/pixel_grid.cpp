@@ -1,5 +1,7 @@
 #include "generator/model/pixel_grid.h"
 
+#include "generator/model/large_arrays.h"
+
 #include <algorithm>
 
 namespace varnock {
@@ -8,7 +10,7 @@ void PixelGrid::allocate(int width, int height) {
     const int w = std::max(width, 0);
     const int h = std::max(height, 0);
     // The cells first: when the machine cannot give them, the grid stays as it was.
-    cells_.assign((static_cast<std::size_t>(w) + 1) * (static_cast<std::size_t>(h) + 1), 0);
+    assignLarge(cells_, (static_cast<std::size_t>(w) + 1) * (static_cast<std::size_t>(h) + 1), std::int16_t{0});
     width_ = w;
     height_ = h;
 }

@@ -1,11 +1,13 @@
 #include "generator/tracing/water_sides.h"
 
+#include "generator/model/large_arrays.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <tuple>
-#include <unordered_map>
 
 namespace varnock {
 
@@ -43,26 +45,144 @@ struct UnionFind {
 };
 
 // Counts, for every pair of areas, the places where they face each other across a thin outline.
+// Open addressing on the pair as one 64-bit key: the counting runs once per outline crossing, a
+// few million times on a large bitmap, and a node-based map spends most of that in allocation.
 class Neighbours {
 public:
+    Neighbours() : slots_(1024, Slot{kEmpty, 0}) {}
+
     void passOutline(std::int32_t& lastArea, int& run) const {
         if (lastArea >= 0)
             ++run;
     }
     void meetArea(std::int32_t area, std::int32_t& lastArea, int& run) {
-        if (lastArea >= 0 && lastArea != area && run >= 1 && run <= kThickestOutline) {
-            const auto a = static_cast<std::uint64_t>(std::min(lastArea, area));
-            const auto b = static_cast<std::uint64_t>(std::max(lastArea, area));
-            ++weights_[a << 32 | b];
-        }
+        if (lastArea >= 0 && lastArea != area && run >= 1 && run <= kThickestOutline)
+            add(lastArea, area);
         lastArea = area;
         run = 0;
     }
-    const std::unordered_map<std::uint64_t, int>& weights() const { return weights_; }
+    // Two areas facing each other across `gap` outline pixels along a row.
+    void meetAcross(std::int32_t a, std::int32_t b, int gap) {
+        if (a != b && gap >= 1 && gap <= kThickestOutline)
+            add(a, b);
+    }
+
+    template <class F>
+    void forEach(F f) const {
+        for (const Slot& s : slots_)
+            if (s.key != kEmpty)
+                f(s.key, s.count);
+    }
+    std::size_t size() const { return used_; }
 
 private:
-    std::unordered_map<std::uint64_t, int> weights_;
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    struct Slot {
+        std::uint64_t key;
+        int count;
+    };
+
+    void add(std::int32_t x, std::int32_t y) {
+        const auto key = static_cast<std::uint64_t>(std::min(x, y)) << 32 | static_cast<std::uint64_t>(std::max(x, y));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                ++s.count;
+                return;
+            }
+            if (s.key == kEmpty) {
+                s = {key, 1};
+                if (++used_ * 2 > slots_.size())
+                    grow();
+                return;
+            }
+        }
+    }
+    static std::size_t hash(std::uint64_t key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2, Slot{kEmpty, 0});
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.key == kEmpty)
+                continue;
+            std::size_t i = hash(s.key) & mask;
+            while (slots_[i].key != kEmpty)
+                i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
+
+// The pixels of joining values (no-VTP sections, nodes) that lie on a run of such values touching
+// an outline pixel, as sorted pixel indexes: they are few, and a mask of the whole bitmap for
+// them would cost more than everything else here.
+std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::array<bool, 256>& boundary,
+                                              const std::array<bool, 256>& joining) {
+    const int w = grid.width();
+    const int h = grid.height();
+    auto is = [](const std::array<bool, 256>& table, std::int16_t v) {
+        return v >= 0 && v <= 255 && table[static_cast<std::size_t>(v)];
+    };
+    auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    std::vector<std::size_t> pixels; // every joining pixel, in raster order
+    for (int y = 0; y < h; ++y) {
+        const std::int16_t* row = grid.row(y);
+        for (int x = 0; x < w; ++x)
+            if (is(joining, row[x]))
+                pixels.push_back(index(x, y));
+    }
+    std::vector<std::uint8_t> seen(pixels.size(), 0);
+    auto find = [&](std::size_t i) -> std::ptrdiff_t {
+        const auto it = std::lower_bound(pixels.begin(), pixels.end(), i);
+        return it != pixels.end() && *it == i ? it - pixels.begin() : -1;
+    };
+    std::vector<std::size_t> result;
+    std::vector<std::size_t> run; // positions in `pixels`
+    for (std::size_t first = 0; first < pixels.size(); ++first) {
+        if (seen[first])
+            continue;
+        run.assign(1, first);
+        seen[first] = 1;
+        bool touches = false;
+        for (std::size_t k = 0; k < run.size(); ++k) {
+            const std::size_t at = pixels[run[k]];
+            const int px = static_cast<int>(at % static_cast<std::size_t>(w));
+            const int py = static_cast<int>(at / static_cast<std::size_t>(w));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int qx = px + dx;
+                    const int qy = py + dy;
+                    if (qx < 0 || qy < 0 || qx >= w || qy >= h)
+                        continue;
+                    const std::int16_t v = grid.at(qx, qy);
+                    if (is(boundary, v))
+                        touches = true;
+                    else if (is(joining, v)) {
+                        const std::ptrdiff_t j = find(index(qx, qy));
+                        if (j >= 0 && !seen[static_cast<std::size_t>(j)]) {
+                            seen[static_cast<std::size_t>(j)] = 1;
+                            run.push_back(static_cast<std::size_t>(j));
+                        }
+                    }
+                }
+        }
+        if (touches)
+            for (const std::size_t k : run)
+                result.push_back(pixels[k]);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
 
 } // namespace
 
@@ -73,120 +193,187 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     const int h = grid.height();
     sides.width_ = w;
     sides.height_ = h;
-    sides.side_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kOutline);
+    sides.rowFirst_.assign(static_cast<std::size_t>(h) + 1, 0);
     if (w == 0 || h == 0)
         return sides;
-    auto isOutline = [&](std::int16_t v) { return v >= 0 && v <= 255 && boundary[static_cast<std::size_t>(v)]; };
-    auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    const auto uw = static_cast<std::size_t>(w);
 
-    // Outline pixels: the colours that always are, and the runs of joining values (no-VTP sections,
-    // nodes) that touch one: a no-VTP section of a road or a node on it separates nothing.
-    std::vector<std::uint8_t> outline(sides.side_.size(), 0);
-    for (int y = 0; y < h; ++y) {
+    // Outline pixels: the colours that always are, and the runs of joining values (no-VTP
+    // sections, nodes) that touch one: a no-VTP section of a road or a node on it separates
+    // nothing. Worked out a row at a time, as the widening needs the rows around each.
+    const std::vector<std::size_t> joiningOutline = joiningOutlinePixels(grid, boundary, joining);
+    auto nextJoining = joiningOutline.begin();
+    // Each row's outline pixels widened along the row, for the rows the widening reaches. The
+    // rows are worked on eight pixels at a time as 64-bit words: these passes go over every
+    // pixel, and the bytes are 0 or 1.
+    static_assert(kWidening >= 0 && kWidening <= 8, "the row buffers have eight bytes of margin");
+    const std::size_t words = (uw + 7) / 8;
+    auto load = [](const std::uint8_t* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    auto store = [](std::uint8_t* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); };
+    std::vector<std::vector<std::uint8_t>> outlineRows(2 * kWidening + 1, std::vector<std::uint8_t>(words * 8, 0));
+    auto outlineRow = [&](int y) -> std::vector<std::uint8_t>& {
+        return outlineRows[static_cast<std::size_t>(y % (2 * kWidening + 1))];
+    };
+    // One row's outline pixels, with eight bytes of 0 on either side.
+    std::vector<std::uint8_t> plainBuffer(words * 8 + 16, 0);
+    std::uint8_t* const plain = plainBuffer.data() + 8;
+    const bool backgroundIsOutline = boundary[0];
+    int rowsMade = 0;
+    auto makeOutlineRow = [&](int y) {
         const std::int16_t* row = grid.row(y);
-        for (int x = 0; x < w; ++x)
-            outline[index(x, y)] = isOutline(row[x]);
-    }
-    auto isJoining = [&](std::int16_t v) { return v >= 0 && v <= 255 && joining[static_cast<std::size_t>(v)]; };
-    std::vector<std::uint8_t> seen(sides.side_.size(), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (seen[index(x, y)] || !isJoining(grid.at(x, y)))
+        std::size_t x = 0;
+        for (; x + 4 <= uw; x += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, row + x, sizeof four);
+            if (four == 0 && !backgroundIsOutline) {
+                std::memset(plain + x, 0, 4);
                 continue;
-            std::vector<std::pair<int, int>> run{{x, y}};
-            seen[index(x, y)] = 1;
-            bool touches = false;
-            for (std::size_t k = 0; k < run.size(); ++k) {
-                const auto [px, py] = run[k];
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int qx = px + dx;
-                        const int qy = py + dy;
-                        if (qx < 0 || qy < 0 || qx >= w || qy >= h)
-                            continue;
-                        if (outline[index(qx, qy)])
-                            touches = true;
-                        else if (!seen[index(qx, qy)] && isJoining(grid.at(qx, qy))) {
-                            seen[index(qx, qy)] = 1;
-                            run.emplace_back(qx, qy);
-                        }
-                    }
             }
-            if (touches)
-                for (const auto& [px, py] : run)
-                    outline[index(px, py)] = 2;
+            for (std::size_t k = x; k < x + 4; ++k) {
+                const auto v = static_cast<std::uint16_t>(row[k]);
+                plain[k] = v < 256 && boundary[v];
+            }
         }
-
-    std::vector<std::uint8_t> widened(sides.side_.size(), 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!outline[index(x, y)])
-                continue;
-            for (int yy = std::max(0, y - kWidening); yy <= std::min(h - 1, y + kWidening); ++yy)
-                for (int xx = std::max(0, x - kWidening); xx <= std::min(w - 1, x + kWidening); ++xx)
-                    widened[index(xx, yy)] = 1;
+        for (; x < uw; ++x) {
+            const auto v = static_cast<std::uint16_t>(row[x]);
+            plain[x] = v < 256 && boundary[v];
         }
-    }
+        const std::size_t rowEnd = static_cast<std::size_t>(y + 1) * uw;
+        for (; nextJoining != joiningOutline.end() && *nextJoining < rowEnd; ++nextJoining)
+            plain[*nextJoining % uw] = 1;
+        std::uint8_t* out = outlineRow(y).data();
+        for (std::size_t i = 0; i < words * 8; i += 8) {
+            std::uint64_t v = load(plain + i);
+            for (std::size_t d = 1; d <= static_cast<std::size_t>(kWidening); ++d)
+                v |= load(plain + i - d) | load(plain + i + d);
+            store(out + i, v);
+        }
+    };
 
-    // Areas: pixels joined north, south, east or west without an outline pixel between.
-    std::vector<std::int32_t> label(sides.side_.size(), -1);
+    // Areas: pixels joined north, south, east or west without a (widened) outline pixel between,
+    // found as runs of rows joined to the runs they overlap in the row above.
     UnionFind provisional;
+    std::vector<std::uint8_t> widened(words * 8 + 8, 0);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (widened[index(x, y)])
-                continue;
-            const std::int32_t left = x > 0 ? label[index(x - 1, y)] : -1;
-            const std::int32_t up = y > 0 ? label[index(x, y - 1)] : -1;
-            std::int32_t l = left >= 0 ? left : up;
-            if (l < 0)
-                l = provisional.add();
-            else if (left >= 0 && up >= 0)
-                provisional.join(left, up);
-            label[index(x, y)] = l;
+        for (; rowsMade <= std::min(h - 1, y + kWidening); ++rowsMade)
+            makeOutlineRow(rowsMade);
+        std::uint8_t* wideRow = widened.data();
+        for (std::size_t i = 0; i < words * 8; i += 8) {
+            std::uint64_t v = 0;
+            for (int yy = std::max(0, y - kWidening); yy <= std::min(h - 1, y + kWidening); ++yy)
+                v |= load(outlineRow(yy).data() + i);
+            store(wideRow + i, v);
+        }
+        // A guard past the row's end stops the scans below.
+        std::fill(widened.begin() + static_cast<std::ptrdiff_t>(uw), widened.end(), 1);
+        sides.rowFirst_[static_cast<std::size_t>(y)] = sides.runs_.size();
+        const std::size_t above = y > 0 ? sides.rowFirst_[static_cast<std::size_t>(y - 1)] : 0;
+        std::size_t up = above;
+        const std::size_t upEnd = sides.runs_.size();
+        const std::uint8_t* wide = widened.data();
+        for (std::size_t x = 0; x < uw;) {
+            while (x < uw && wide[x])
+                ++x;
+            if (x >= uw)
+                break;
+            const std::size_t start = x;
+            // Eight pixels at a time through the long stretches between outlines.
+            while (load(wide + x) == 0)
+                x += 8;
+            while (!wide[x])
+                ++x;
+            x = std::min(x, uw);
+            if (sides.runs_.size() == sides.runs_.capacity())
+                growLarge(sides.runs_);
+            if (provisional.parent.size() == provisional.parent.capacity())
+                growLarge(provisional.parent);
+            const auto me = provisional.add();
+            sides.runs_.push_back({static_cast<std::int32_t>(start), static_cast<std::int32_t>(x)});
+            // The runs above that share a column with this one.
+            while (up < upEnd && sides.runs_[up].end <= static_cast<std::int32_t>(start))
+                ++up;
+            for (std::size_t k = up; k < upEnd && sides.runs_[k].start < static_cast<std::int32_t>(x); ++k)
+                provisional.join(static_cast<std::int32_t>(k), me);
         }
     }
-    std::vector<std::int32_t> areaOf(provisional.parent.size(), -1);
-    std::int32_t areas = 0;
-    for (std::size_t i = 0; i < provisional.parent.size(); ++i) {
-        const std::int32_t root = provisional.find(static_cast<std::int32_t>(i));
-        if (areaOf[static_cast<std::size_t>(root)] < 0)
-            areaOf[static_cast<std::size_t>(root)] = areas++;
-        areaOf[i] = areaOf[static_cast<std::size_t>(root)];
-    }
-    for (std::int32_t& l : label)
-        if (l >= 0)
-            l = areaOf[static_cast<std::size_t>(l)];
+    sides.rowFirst_[static_cast<std::size_t>(h)] = sides.runs_.size();
+    const std::size_t runCount = sides.runs_.size();
 
-    // Neighbours across outlines, along rows and along columns.
+    // Areas numbered in the order their first pixel comes in the rows: the root of a set is its
+    // first run. Every run is pointed at its root first; then, in one pass in order, a root takes
+    // the next number and every other run the number its root (which comes earlier) already took,
+    // in the same array.
+    for (std::size_t i = 0; i < runCount; ++i)
+        provisional.parent[i] = provisional.find(static_cast<std::int32_t>(i));
+    std::vector<std::int32_t>& areaOf = provisional.parent;
+    std::int32_t areas = 0;
+    for (std::size_t i = 0; i < runCount; ++i)
+        areaOf[i] = static_cast<std::size_t>(areaOf[i]) == i ? areas++ : areaOf[static_cast<std::size_t>(areaOf[i])];
+
+    // Neighbours across outlines, along rows (between the runs of a row) and along columns. A
+    // column's state changes only where it crosses an outline: below a run, a pixel of a run is in
+    // the same area (the two runs overlap and so were joined), so only the pixels of a run under
+    // an outline pixel of the row above, and the outline pixels themselves, are visited.
     Neighbours neighbours;
-    std::vector<std::int32_t> lastInColumn(static_cast<std::size_t>(w), -1);
-    std::vector<int> runInColumn(static_cast<std::size_t>(w), 0);
+    std::vector<std::int32_t> lastInColumn(uw, -1);
+    std::vector<int> runInColumn(uw, 0);
+    auto passOutline = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            neighbours.passOutline(lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
+    };
+    auto meetArea = [&](std::int32_t area, int from, int to) {
+        for (int x = from; x < to; ++x)
+            neighbours.meetArea(area, lastInColumn[static_cast<std::size_t>(x)], runInColumn[static_cast<std::size_t>(x)]);
+    };
     for (int y = 0; y < h; ++y) {
-        std::int32_t lastInRow = -1;
-        int runInRow = 0;
-        for (int x = 0; x < w; ++x) {
-            const std::int32_t area = label[index(x, y)];
-            auto& lastUp = lastInColumn[static_cast<std::size_t>(x)];
-            auto& runUp = runInColumn[static_cast<std::size_t>(x)];
-            if (area < 0) {
-                neighbours.passOutline(lastInRow, runInRow);
-                neighbours.passOutline(lastUp, runUp);
-            } else {
-                neighbours.meetArea(area, lastInRow, runInRow);
-                neighbours.meetArea(area, lastUp, runUp);
+        const std::size_t first = sides.rowFirst_[static_cast<std::size_t>(y)];
+        const std::size_t last = sides.rowFirst_[static_cast<std::size_t>(y) + 1];
+        for (std::size_t k = first; k + 1 < last; ++k)
+            neighbours.meetAcross(areaOf[k], areaOf[k + 1], sides.runs_[k + 1].start - sides.runs_[k].end);
+        // The outline pixels of this row.
+        int x = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            passOutline(x, sides.runs_[k].start);
+            x = sides.runs_[k].end;
+        }
+        passOutline(x, w);
+        // The pixels of this row's runs that the row above does not share.
+        if (y == 0) {
+            for (std::size_t k = first; k < last; ++k)
+                meetArea(areaOf[k], sides.runs_[k].start, sides.runs_[k].end);
+            continue;
+        }
+        const std::size_t aboveFirst = sides.rowFirst_[static_cast<std::size_t>(y) - 1];
+        std::size_t j = aboveFirst; // the first run above that does not end before the run here
+        for (std::size_t k = first; k < last; ++k) {
+            const Run here = sides.runs_[k];
+            while (j < first && sides.runs_[j].end <= here.start)
+                ++j;
+            // Gaps of the row above inside [here.start, here.end): between the runs above.
+            int from = here.start;
+            for (std::size_t a = j; a < first && sides.runs_[a].start < here.end; ++a) {
+                meetArea(areaOf[k], from, std::min(sides.runs_[a].start, here.end));
+                from = std::max(from, sides.runs_[a].end);
             }
+            meetArea(areaOf[k], from, here.end);
         }
     }
 
     // The strongest ties first: a tree of neighbours along which the colours alternate.
     std::vector<std::tuple<int, std::int32_t, std::int32_t>> ties;
-    ties.reserve(neighbours.weights().size());
-    for (const auto& [key, weight] : neighbours.weights())
+    ties.reserve(neighbours.size());
+    neighbours.forEach([&](std::uint64_t key, int weight) {
         ties.emplace_back(weight, static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffffu));
+    });
     std::sort(ties.begin(), ties.end(), [](const auto& a, const auto& b) {
         return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : a < b;
     });
     UnionFind forest;
+    forest.parent.reserve(static_cast<std::size_t>(areas));
     for (std::int32_t a = 0; a < areas; ++a)
         forest.add();
     std::vector<std::vector<std::int32_t>> tree(static_cast<std::size_t>(areas));
@@ -200,12 +387,16 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     // The area of the top-left pixel, or, when an outline passes next to it, of the nearest pixel
     // along the frame that is free of outlines: looking inward instead could land inside the
     // first lake.
+    auto areaAt = [&](int x, int y) -> std::int32_t {
+        const std::size_t k = sides.runAt(x, y);
+        return k == kNoRun ? -1 : areaOf[k];
+    };
     std::int32_t anchor = -1;
     for (int d = 0; d < std::max(w, h) && anchor < 0; ++d) {
         if (d < w)
-            anchor = label[index(d, 0)];
+            anchor = areaAt(d, 0);
         if (anchor < 0 && d < h)
-            anchor = label[index(0, d)];
+            anchor = areaAt(0, d);
     }
 
     std::vector<std::uint8_t> colour(static_cast<std::size_t>(areas), kOutline);
@@ -231,19 +422,31 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
         if (colour[static_cast<std::size_t>(a)] == kOutline)
             paint(a, kLand);
 
-    for (std::size_t i = 0; i < label.size(); ++i)
-        if (label[i] >= 0)
-            sides.side_[i] = colour[static_cast<std::size_t>(label[i])];
+    sides.runSide_.resize(runCount);
+    for (std::size_t k = 0; k < runCount; ++k)
+        sides.runSide_[k] = colour[static_cast<std::size_t>(areaOf[k])];
+    sides.runs_.shrink_to_fit();
     return sides;
 }
 
-std::optional<bool> WaterSides::waterAt(int x, int y) const {
+std::size_t WaterSides::runAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return kNoRun;
+    const auto first = runs_.begin() + static_cast<std::ptrdiff_t>(rowFirst_[static_cast<std::size_t>(y)]);
+    const auto last = runs_.begin() + static_cast<std::ptrdiff_t>(rowFirst_[static_cast<std::size_t>(y) + 1]);
+    // The last run that starts at or before x.
+    auto it = std::upper_bound(first, last, x, [](int value, const Run& r) { return value < r.start; });
+    if (it == first)
+        return kNoRun;
+    --it;
+    return x < it->end ? static_cast<std::size_t>(it - runs_.begin()) : kNoRun;
+}
+
+std::optional<bool> WaterSides::waterAt(int x, int y) const {
+    const std::size_t k = runAt(x, y);
+    if (k == kNoRun || runSide_[k] == kOutline)
         return std::nullopt;
-    const std::uint8_t s = side_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
-    if (s == kOutline)
-        return std::nullopt;
-    return s == kWater;
+    return runSide_[k] == kWater;
 }
 
 std::optional<bool> WaterSides::waterBeside(int x, int y, int dx, int dy) const {

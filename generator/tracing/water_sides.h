@@ -4,6 +4,7 @@
 #include "generator/model/pixel_grid.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -54,9 +55,24 @@ public:
 
 private:
     enum : std::uint8_t { kOutline = 0, kLand = 1, kWater = 2 };
+
+    // A stretch of one row between widened outlines, columns [start, end).
+    struct Run {
+        std::int32_t start;
+        std::int32_t end;
+    };
+
+    static constexpr std::size_t kNoRun = ~std::size_t{0};
+    // The run holding pixel (x, y), or kNoRun on an outline or outside the bitmap.
+    std::size_t runAt(int x, int y) const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> side_;
+    // The areas are kept as the runs of each row with the side of each, not as a value per
+    // pixel: a bitmap of 8000 x 6000 has a few million runs against 48 million pixels.
+    std::vector<Run> runs_;
+    std::vector<std::uint8_t> runSide_;
+    std::vector<std::size_t> rowFirst_; // runs of row y: rowFirst_[y] to rowFirst_[y + 1]
 };
 
 } // namespace varnock
