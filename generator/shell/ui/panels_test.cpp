@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -490,7 +491,18 @@ TEST_F(PanelsInWindow, MappingFileIsChosenAndAFaultyOneRefusedInAMessageBox) {
     auto* shown = find<QLineEdit>("Tools.mappingFile");
     ASSERT_NE(shown, nullptr);
 
-    window->chooseMappingFile(working / "roads.map");
+    // MAPPING... opens the chooser; the file is picked in it as a user would.
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close(); // not the chooser: end it rather than wait on it
+            FAIL() << "MAPPING... opened no file chooser";
+        }
+        chooser->selectFile(QString::fromStdString((working / "roads.map").string()));
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    click("Tools.MAPPING");
     EXPECT_EQ(window->state().importMapping, "roads.map") << "a file in the working folder is named without it";
     EXPECT_EQ(shown->text().toStdString(), "roads.map");
     EXPECT_EQ(window->findChild<QMessageBox*>("mappingFaults"), nullptr);
