@@ -9,7 +9,8 @@
 // transformation to WGS 84 shows on its own, and once moved east so the frame cuts it. The files are written once, through GDAL, into a
 // folder under the system's temporary folder.
 //
-// Reported: milliseconds per import and vertices imported per second.
+// Reported: milliseconds per import and vertices imported per second; once more with a progress
+// callback, as the window imports, with the number of reports it gets.
 
 #include "generator/geodata/gdal_session.h"
 #include "generator/geodata/vector_import.h"
@@ -91,7 +92,7 @@ fs::path writeCoast(const fs::path& folder, int epsg, double east) {
     return file;
 }
 
-void importCoast(benchmark::State& state, int epsg, double east) {
+void importCoast(benchmark::State& state, int epsg, double east, bool withProgress = false) {
     registerGdalDrivers();
     Folder folder;
     VectorImportRequest request;
@@ -99,6 +100,13 @@ void importCoast(benchmark::State& state, int epsg, double east) {
     request.blankTemplate = fs::path(VT_SOURCE_DIR) / "samples" / "demo" / "bitmaps" / kBlankTemplateName;
     request.area = {kLat, kLon, kSizeX, kSizeY, 8000, 6000};
     request.defaults = {1, 2};
+    // The window's import passes a callback that moves its bar; here it only counts the reports.
+    long reports = 0;
+    if (withProgress)
+        request.progress = [&reports](double) {
+            ++reports;
+            return true;
+        };
     QuietReporter reporter;
     for (auto _ : state) {
         EditorImage image;
@@ -108,6 +116,8 @@ void importCoast(benchmark::State& state, int epsg, double east) {
         benchmark::DoNotOptimize(image.pixels.at(4000, 3000));
     }
     state.counters["vertices"] = kVertices;
+    if (withProgress)
+        state.counters["reports_per_import"] = double(reports) / double(state.iterations());
     state.counters["vertices_per_s"] =
         benchmark::Counter(double(kVertices) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -116,11 +126,14 @@ void BM_ImportShapefileWgs84(benchmark::State& state) { importCoast(state, 4326,
 void BM_ImportShapefileUtm(benchmark::State& state) { importCoast(state, 32637, 0); }
 // The coast moved 0.3 degrees east, so the frame cuts it and it is cut as a polygon.
 void BM_ImportShapefileCutByFrame(benchmark::State& state) { importCoast(state, 4326, 0.3); }
+// As the window imports it: with a progress callback.
+void BM_ImportShapefileWithProgress(benchmark::State& state) { importCoast(state, 4326, 0, true); }
 
 } // namespace
 
 BENCHMARK(BM_ImportShapefileWgs84)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_ImportShapefileUtm)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_ImportShapefileCutByFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ImportShapefileWithProgress)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 BENCHMARK_MAIN();

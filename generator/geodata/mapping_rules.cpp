@@ -1,5 +1,7 @@
 #include "generator/geodata/mapping_rules.h"
 
+#include "generator/model/whole_file.h"
+
 #include <charconv>
 
 namespace varnock {
@@ -74,6 +76,17 @@ MappingParse parseMappingRules(std::string_view text, const std::string& fileNam
     if (parse.rules.empty() && parse.errors.empty())
         parse.errors.push_back(fileName + ": no rules");
     return parse;
+}
+
+MappingParse readMappingFile(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    const auto text = readWholeFile(file);
+    if (!text) {
+        MappingParse missing;
+        missing.errors.push_back("Mapping file not found: " + name);
+        return missing;
+    }
+    return parseMappingRules(*text, name);
 }
 
 } // namespace varnock

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,8 @@ struct MappingParse {
 };
 
 MappingParse parseMappingRules(std::string_view text, const std::string& fileName);
+
+// The rules of a mapping file; one that cannot be read gives "Mapping file not found: FILE".
+MappingParse readMappingFile(const std::filesystem::path& file);
 
 } // namespace varnock

@@ -7,7 +7,6 @@
 #include "generator/mapfiles/blank_template.h"
 #include "generator/model/number_format.h"
 #include "generator/model/reporter.h"
-#include "generator/model/whole_file.h"
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
@@ -46,7 +45,28 @@ bool isVectorDataSet(const std::filesystem::path& file) {
 
 namespace {
 
-constexpr long kProgressPoints = 100000;
+constexpr long kProgressPoints = 100000; // a status line, for the batch's log
+constexpr long kProgressStep = 10000;    // the window's bar moves and its events are let through
+
+constexpr const char* kStopped = "Import stopped: the editor bitmap is left as it was.";
+
+// The fraction done told to the request's callback, with the window's events let through first so
+// a press of its stop button is seen. Reading the data is the first half of the work, drawing it
+// the second.
+class Progress {
+public:
+    Progress(const ImportProgress& callback, Reporter& reporter) : callback_(callback), reporter_(reporter) {}
+
+    // False once the callback asked to stop.
+    bool at(double fraction) {
+        reporter_.pumpEvents();
+        return !callback_ || callback_(std::clamp(fraction, 0.0, 1.0));
+    }
+
+private:
+    const ImportProgress& callback_;
+    Reporter& reporter_;
+};
 
 // Latitude and longitude to the pixel whose centre read-in gives them: the first and last pixel
 // centres lie on the frame's edges.
@@ -120,13 +140,24 @@ std::vector<std::string> checkRules(const std::vector<MappingRule>& rules, GDALD
 
 class ShapeCollector {
 public:
-    ShapeCollector(const VectorImportRequest& request, const std::vector<MappingRule>* rules, Reporter& reporter)
-        : request_(request), registration_(request.area), rules_(rules), reporter_(reporter) {
+    ShapeCollector(const VectorImportRequest& request, const std::vector<MappingRule>* rules, Progress& progress,
+                   Reporter& reporter)
+        : request_(request), registration_(request.area), rules_(rules), progress_(progress), reporter_(reporter) {
         wgs84_.SetWellKnownGeogCS("WGS84");
         wgs84_.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     }
 
     std::optional<Refusal> collect(GDALDataset& data, const std::string& dataName) {
+        // Only counts the driver knows without reading the data (Shapefile, GeoPackage, GeoJSON);
+        // where one does not, the reading half of the bar stays at its start.
+        for (OGRLayer* layer : data.GetLayers()) {
+            const GIntBig count = layer->GetFeatureCount(FALSE);
+            if (count < 0) {
+                featuresInAll_ = 0;
+                break;
+            }
+            featuresInAll_ += count;
+        }
         for (OGRLayer* layer : data.GetLayers()) {
             if (auto refusal = collectLayer(*layer, dataName))
                 return refusal;
@@ -253,14 +284,21 @@ private:
                 continue; // a point with no place on the earth: its neighbours are joined
             extent_.add(xs_[k], ys_[k]);
             points.push_back(registration_.pixel(xs_[k], ys_[k]));
-            if (++points_ % kProgressPoints == 0) {
+            if (++points_ % kProgressPoints == 0)
                 reporter_.status("            Reading point " + formatNumber(static_cast<double>(points_)));
-                reporter_.pumpEvents();
-            }
+            if (points_ % kProgressStep == 0 && !progress_.at(readFraction(double(k + 1) / n)))
+                return Refusal{ImportOutcome::Refused, kStopped};
         }
         if (points.empty())
             shape_.parts.pop_back();
         return std::nullopt;
+    }
+
+    // Half the work times the share of the features read, the one being read counted by `part`.
+    double readFraction(double part) const {
+        if (featuresInAll_ <= 0)
+            return 0;
+        return 0.5 * (double(features_ - 1) + part) / double(featuresInAll_);
     }
 
     void endShape() {
@@ -272,6 +310,7 @@ private:
     const VectorImportRequest& request_;
     Registration registration_;
     const std::vector<MappingRule>* rules_;
+    Progress& progress_;
     Reporter& reporter_;
     OGRSpatialReference wgs84_;
     Shape shape_; // the one being read
@@ -280,16 +319,16 @@ private:
     std::vector<double> xs_, ys_;
     std::vector<int> ok_;
     long points_ = 0, features_ = 0, unmapped_ = 0;
+    GIntBig featuresInAll_ = 0;
 };
 
 // The mapping file's rules, or the refusal that lists its faults.
 std::optional<Refusal> readRules(const VectorImportRequest& request, GDALDataset& data, const std::string& dataName,
                                  std::vector<MappingRule>& rules, Reporter& reporter) {
     const std::string name = request.mapping->string();
-    const auto text = readWholeFile(*request.mapping);
-    if (!text)
+    if (!std::filesystem::is_regular_file(*request.mapping))
         return Refusal{ImportOutcome::FileNotFound, "Mapping file not found: " + name};
-    MappingParse parse = parseMappingRules(*text, name);
+    MappingParse parse = readMappingFile(*request.mapping);
     if (parse.errors.empty())
         parse.errors = checkRules(parse.rules, data, name, dataName);
     if (parse.errors.empty()) {
@@ -412,7 +451,8 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
             return refuse(*refusal, reporter);
 
     reporter.status("  Reading " + dataName + "....");
-    ShapeCollector collector(request, request.mapping ? &rules : nullptr, reporter);
+    Progress progress(request.progress, reporter);
+    ShapeCollector collector(request, request.mapping ? &rules : nullptr, progress, reporter);
     if (auto refusal = collector.collect(*data, dataName))
         return refuse(*refusal, reporter);
     if (collector.shapes().empty())
@@ -438,6 +478,8 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
     std::vector<DrawnPath> drawn;
     std::vector<PixelPath> paths;
     const int w = request.area.width, h = request.area.height;
+    const double pointsInAll = std::max(1.0, double(collector.points()));
+    long pointsDrawn = 0;
     for (Shape& shape : collector.shapes()) {
         if (!shape.polygon || insideFrame(shape, w, h) || !cutPolygon(shape, w, h, drawn))
             for (const auto& part : shape.parts) {
@@ -446,8 +488,17 @@ ImportResult importVector(const VectorImportRequest& request, EditorImage& image
                 for (PixelPath& p : paths)
                     drawn.push_back({shape.index, std::move(p)});
             }
+        const long before = pointsDrawn;
+        for (const auto& part : shape.parts)
+            pointsDrawn += long(part.size());
         shape.parts = {}; // drawn: its memory is free for the bitmap
+        if (before / kProgressStep != pointsDrawn / kProgressStep &&
+            !progress.at(0.5 + 0.5 * double(pointsDrawn) / pointsInAll))
+            return refuse({ImportOutcome::Refused, kStopped}, reporter);
     }
+    // The last chance to stop before the bitmap changes, for any data set large enough to report.
+    if (collector.points() >= kProgressStep && !progress.at(1.0))
+        return refuse({ImportOutcome::Refused, kStopped}, reporter);
     if (drawn.empty())
         return refuse({ImportOutcome::Refused, "Nothing of " + dataName +
                                                    " lies inside the import area: check the Tools panel's "

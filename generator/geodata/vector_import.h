@@ -3,6 +3,7 @@
 #include "generator/mapfiles/data_import.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ struct DefaultIndexes {
 };
 DefaultIndexes defaultIndexes(const LineTypeTable& table);
 
+// How far an import has come, from 0 to 1, told every few thousand points while a large data set
+// is read and drawn. Answering false stops the import; the editor image is then left as it was.
+using ImportProgress = std::function<bool(double done)>;
+
 struct VectorImportRequest {
     ImportMode mode = ImportMode::Load;
     std::filesystem::path file;          // any vector data set GDAL opens
@@ -25,6 +30,7 @@ struct VectorImportRequest {
     ImportArea area;                     // the frame: centre, size and the O/P BITMAP SIZE
     std::optional<std::filesystem::path> mapping; // rules choosing the colour index per feature
     DefaultIndexes defaults;
+    ImportProgress progress; // none: the import runs to its end
 };
 
 // Whether a file goes to the vector import rather than to the readers of the four old formats
@@ -39,7 +45,7 @@ bool isVectorDataSet(const std::filesystem::path& file);
 // bitmap gets blank.bmp's header and palette. A data set that does not open, a mapping file that
 // is missing or names a layer or attribute the data set lacks, a data set without features, or
 // one with nothing inside the frame is refused with its message, and the editor image is left
-// exactly as it was.
+// exactly as it was; so is an import its progress callback stops.
 ImportResult importVector(const VectorImportRequest& request, EditorImage& image, Reporter& reporter);
 
 } // namespace varnock

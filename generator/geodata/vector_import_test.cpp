@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnock {
@@ -212,6 +213,56 @@ TEST(VectorImport, SetBoundsTakesTheExtentInWgs84) {
     EXPECT_DOUBLE_EQ(result.bounds->sizeY, 3);
     EXPECT_EQ(f.image.pixels.width(), 3) << "SET BOUNDS draws nothing";
     EXPECT_EQ(f.reporter.lastStatus(), " Bounds set.");
+}
+
+TEST(VectorImport, ProgressRisesThroughReadingAndDrawingAndAStopLeavesTheBitmap) {
+    // Six detailed lakes of 8000 points each, so both halves of the work report several times.
+    std::vector<test::TestFeature> lakes;
+    for (int k = 0; k < 6; ++k)
+        lakes.push_back({{test::circle(kLon - 0.04 + 0.016 * k, kLat, 0.007, 8000)}, {}, "lake"});
+    const auto write = [&](ImportFixture& f) {
+        test::writeLayer(f.folder.path() / "lakes.shp", "ESRI Shapefile", "lakes", wkbPolygon, 4326, lakes);
+    };
+    {
+        ImportFixture f;
+        write(f);
+        std::vector<double> told;
+        VectorImportRequest r = f.request("lakes.shp");
+        r.progress = [&](double done) {
+            told.push_back(done);
+            return true;
+        };
+        ASSERT_EQ(f.run(r).outcome, ImportOutcome::Completed) << f.reporter.lastStatus();
+        ASSERT_GE(told.size(), 6u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GT(told.front(), 0.0);
+        EXPECT_LT(told.front(), 0.2) << "the first report comes early in the reading";
+        EXPECT_GT(std::count_if(told.begin(), told.end(), [](double d) { return d < 0.5; }), 2) << "reading";
+        EXPECT_GT(std::count_if(told.begin(), told.end(), [](double d) { return d > 0.5; }), 2) << "drawing";
+        EXPECT_DOUBLE_EQ(told.back(), 1.0);
+        EXPECT_GE(f.reporter.pumps, int(told.size())) << "the window's events go through at every report";
+    }
+    // Stopped while reading, and while drawing: refused, the bitmap untouched.
+    for (const double stopAt : {0.1, 0.6}) {
+        ImportFixture f;
+        write(f);
+        f.image.pixels = PixelGrid(4, 2);
+        f.image.pixels.set(1, 1, 9);
+        f.image.fileImage = {1, 2, 3};
+        VectorImportRequest r = f.request("lakes.shp");
+        double last = 0;
+        r.progress = [&](double done) {
+            last = done;
+            return done < stopAt;
+        };
+        EXPECT_EQ(f.run(r).outcome, ImportOutcome::Refused) << stopAt;
+        EXPECT_EQ(f.reporter.lastStatus(), "Import stopped: the editor bitmap is left as it was.");
+        EXPECT_GE(last, stopAt);
+        EXPECT_LT(last, stopAt + 0.2) << "the import ends at the first answer to stop";
+        EXPECT_EQ(f.image.pixels.width(), 4) << stopAt;
+        EXPECT_EQ(f.image.pixels.at(1, 1), 9) << stopAt;
+        EXPECT_EQ(f.image.fileImage, (std::vector<std::uint8_t>{1, 2, 3})) << stopAt;
+    }
 }
 
 TEST(VectorImport, BadInputIsRefusedAndLeavesTheBitmapAsItWas) {

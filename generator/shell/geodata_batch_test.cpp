@@ -85,6 +85,14 @@ TEST_F(GeodataBatch, AGeoJsonLakeImportsAndReadsInAsOnePolygon) {
     folder.write("work/bad.map", "lake|depth=3 -> 10\n");
     EXPECT_EQ(run({"mapping", "bad.map", "import", "lake.geojson"}), 1);
     EXPECT_TRUE(anyDiagnostic("bad.map:1: layer \"lake\" has no attribute \"depth\"")) << lastStatus();
+
+    // A line that is no rule stops the batch at the OP that names the file, before any import.
+    folder.write("work/broken.map", "# lakes\nlake|kind=lake 10\n");
+    EXPECT_EQ(run({"mapping", "broken.map", "import", "lake.geojson"}), 1);
+    EXPECT_TRUE(anyDiagnostic("broken.map:2: expected \"LAYER -> INDEX\"")) << lastStatus();
+    EXPECT_EQ(std::count(statusLines.begin(), statusLines.end(), "Import completed."), 0);
+    EXPECT_EQ(run({"mapping", "missing.map"}), 1);
+    EXPECT_TRUE(anyDiagnostic("Mapping file not found: ")) << lastStatus();
 }
 
 TEST_F(GeodataBatch, ElevationFromAModelWritesTheTerrainBitmap) {

@@ -1,5 +1,6 @@
 #include "generator/shell/map_commands.h"
 
+#include "generator/geodata/mapping_rules.h"
 #include "generator/geodata/vector_import.h"
 #include "generator/mapfiles/map_load.h"
 #include "generator/mapfiles/map_save.h"
@@ -80,7 +81,8 @@ bool loadMapCommand(GeneratorState& s, bool quick, Reporter& r) {
 namespace {
 
 // The four old formats have their own readers; every other file is a data set for GDAL.
-ImportResult runImport(const GeneratorState& s, const ImportRequest& request, EditorImage& image, Reporter& r) {
+ImportResult runImport(const GeneratorState& s, const ImportRequest& request, EditorImage& image, Reporter& r,
+                       const ImportProgress& progress) {
     if (!isVectorDataSet(request.file))
         return importData(request, image, r);
     VectorImportRequest vector;
@@ -98,15 +100,16 @@ ImportResult runImport(const GeneratorState& s, const ImportRequest& request, Ed
     if (!s.importMapping.empty())
         vector.mapping = inWorkingFolder(s.settings, s.importMapping);
     vector.defaults = defaultIndexes(s.lineTypes);
+    vector.progress = progress;
     return importVector(vector, image, r);
 }
 
 } // namespace
 
-bool importCommand(GeneratorState& s, ImportMode mode, Reporter& r) {
+bool importCommand(GeneratorState& s, ImportMode mode, Reporter& r, const ImportProgress& progress) {
     const ImportRequest request = importRequest(s.settings, mode);
     EditorImage image = editorImageOf(s.editor.bitmap);
-    const ImportResult result = runImport(s, request, image, r);
+    const ImportResult result = runImport(s, request, image, r, progress);
     if (mode == ImportMode::SetBounds) {
         if (result.bounds) {
             ToolsPanel& t = s.settings.tools;
@@ -122,6 +125,24 @@ bool importCommand(GeneratorState& s, ImportMode mode, Reporter& r) {
         s.editor.bitmap = editorBitmapOf(image, result.outcome != ImportOutcome::TemplateMissing,
                                          mode == ImportMode::Merge, s.editor.bitmap);
     return imported(result.outcome);
+}
+
+std::vector<std::string> setMappingCommand(GeneratorState& s, const std::string& name, Reporter& r) {
+    if (name.empty() || name == "none") {
+        s.importMapping.clear();
+        r.status(" Mapping: line type defaults.");
+        return {};
+    }
+    const MappingParse parse = readMappingFile(inWorkingFolder(s.settings, name));
+    if (!parse.errors.empty()) {
+        for (const std::string& fault : parse.errors)
+            r.diagnostic(fault);
+        r.status(parse.errors.front());
+        return parse.errors;
+    }
+    s.importMapping = name;
+    r.status(" Mapping file: " + name);
+    return {};
 }
 
 namespace {
@@ -145,9 +166,7 @@ void addMapOperations(BatchOperations& operations) {
     operations.withArgument["set-bounds"] = importOperation(ImportMode::SetBounds);
     // The rules for the vector imports after it; "none" goes back to the line types' defaults.
     operations.withArgument["mapping"] = [](GeneratorState& s, Reporter& r, const std::string& file) {
-        s.importMapping = file == "none" ? std::string() : file;
-        r.status(s.importMapping.empty() ? " Mapping: line type defaults." : " Mapping file: " + file);
-        return true;
+        return setMappingCommand(s, file, r).empty();
     };
 }
 

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,7 @@ namespace varnock {
 
 enum class EditorAction;
 enum class EditorMode;
+enum class ImportMode;
 class EditorPanelWidget;
 class FloatingEditorPanel;
 class LineTypesPanelWidget;
@@ -64,6 +66,10 @@ public:
     void chooseBitmap(const std::string& folder, const std::string& fileName);
     // Show the changed state in every control and redraw the view.
     void refresh();
+    // Choosing a mapping file for the vector imports in the chooser of MAPPING...: a faulty file is
+    // refused in a message box and the mapping stays as it was. The chooser calls this; so can a
+    // test.
+    void chooseMappingFile(const std::filesystem::path& file);
 
     // Whether the window asked to end (FINISH, RUN FS).
     bool finished() const { return finished_; }
@@ -144,6 +150,10 @@ private:
     // Map files and imports (main_window_maps.cpp).
     void wireMaps(MainPanelWidget* main, ToolsPanelWidget* tools);
     void browseImportFile();
+    void browseMappingFile();
+    void setMapping(const std::string& name);
+    void importFile(ImportMode mode);
+    ToolsPanelWidget* toolsPanel_ = nullptr;
     void debugListing(int step);
 
     GeneratorState state_;

@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -438,6 +442,160 @@ TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
     EXPECT_EQ(status(), " Bounds set.");
     EXPECT_EQ(t.sizeX, ".3");
     EXPECT_EQ(find<QLineEdit>("Tools.Text21")->text().toStdString(), t.sizeX);
+}
+
+// The Tools panel's area of the import tests: 64 x 48 pixels over 0.4 x 0.3 degrees round 51.5 N, 1 W.
+void setImportArea(ToolsPanel& t, const std::string& file) {
+    t.outputBitmapWidth = "64";
+    t.outputBitmapHeight = "48";
+    t.centreLatitude = "51.5";
+    t.centreLongitude = "-1.0";
+    t.sizeX = "0.4";
+    t.sizeY = "0.3";
+    t.dataFile = file;
+}
+
+// A GeoJSON FeatureCollection of `count` round lakes of kind "lake" across the import area, each
+// ring of `points` positions.
+std::string geoJsonLakes(int count, int points) {
+    std::string text = R"({"type": "FeatureCollection", "features": [)";
+    for (int k = 0; k < count; ++k) {
+        text += std::string(k ? "," : "") +
+                R"({"type": "Feature", "properties": {"kind": "lake"}, "geometry": {"type": "Polygon", "coordinates": [[)";
+        const double lon = -1.15 + 0.3 * k / std::max(1, count - 1), lat = 51.5;
+        for (int p = 0; p <= points; ++p) {
+            const double a = 2 * M_PI * (p % points) / points;
+            text += (p ? "," : "") + ("[" + std::to_string(lon + 0.02 * std::cos(a)) + "," +
+                                      std::to_string(lat + 0.02 * std::sin(a)) + "]");
+        }
+        text += "]]}}";
+    }
+    return text + "]}";
+}
+
+template <typename T> T* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return qobject_cast<T*>(w);
+    return nullptr;
+}
+
+TEST_F(PanelsInWindow, MappingFileIsChosenAndAFaultyOneRefusedInAMessageBox) {
+    const fs::path working = bitmaps.parent_path();
+    setImportArea(window->state().settings.tools, "lakes.geojson");
+    window->refresh();
+    writeBitmap("blank", {"....", "...."});
+    std::ofstream(working / "lakes.geojson") << geoJsonLakes(2, 32);
+    std::ofstream(working / "roads.map") << "# lakes drawn as roads\nlakes|kind=lake -> 4\n";
+    std::ofstream(working / "broken.map") << "lakes|kind=lake -> 4\n\nlakes 4\n";
+    auto* shown = find<QLineEdit>("Tools.mappingFile");
+    ASSERT_NE(shown, nullptr);
+
+    // MAPPING... opens the chooser; the file is picked in it as a user would.
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close(); // not the chooser: end it rather than wait on it
+            FAIL() << "MAPPING... opened no file chooser";
+        }
+        chooser->selectFile(QString::fromStdString((working / "roads.map").string()));
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    click("Tools.MAPPING");
+    EXPECT_EQ(window->state().importMapping, "roads.map") << "a file in the working folder is named without it";
+    EXPECT_EQ(shown->text().toStdString(), "roads.map");
+    EXPECT_EQ(window->findChild<QMessageBox*>("mappingFaults"), nullptr);
+
+    window->chooseMappingFile(working / "broken.map");
+    auto* box = window->findChild<QMessageBox*>("mappingFaults");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_NE(box->text().toStdString().find("broken.map:3: expected \"LAYER -> INDEX\""), std::string::npos)
+        << box->text().toStdString();
+    EXPECT_EQ(window->state().importMapping, "roads.map") << "the faulty file leaves the mapping as it was";
+    EXPECT_EQ(shown->text().toStdString(), "roads.map");
+    box->close();
+
+    // The chosen rules reach the import: the lakes take index 4, not the line types' default.
+    click("Tools.IMPORTLOAD");
+    const EditorBitmap& b = window->state().editor.bitmap;
+    ASSERT_TRUE(b.loaded()) << status();
+    int roads = 0, other = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            roads += b.at(x, y) == 4;
+            other += b.at(x, y) != 4 && b.at(x, y) != 0;
+        }
+    EXPECT_GT(roads, 20);
+    EXPECT_EQ(other, 0);
+
+    click("Tools.NOMAPPING");
+    EXPECT_EQ(window->state().importMapping, "");
+    EXPECT_EQ(shown->text().toStdString(), "(line type defaults)");
+    click("Tools.IMPORTLOAD");
+    ASSERT_TRUE(b.loaded()) << status();
+    int drawn = 0;
+    roads = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            drawn += b.at(x, y) != 0;
+            roads += b.at(x, y) == 4;
+        }
+    EXPECT_GT(drawn, 20);
+    EXPECT_EQ(roads, 0) << "polygons take the first water line type again";
+}
+
+TEST_F(PanelsInWindow, LongImportShowsABarThatAdvancesAndItsStopLeavesTheBitmap) {
+    setImportArea(window->state().settings.tools, "lakes.geojson");
+    window->refresh();
+    writeBitmap("blank", {"....", "...."});
+    std::ofstream(bitmaps.parent_path() / "lakes.geojson") << geoJsonLakes(6, 8000);
+
+    // The bar is watched from outside, as often as the window lets its events through.
+    std::vector<int> seen;
+    bool stop = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = topLevel<QProgressDialog>("importProgress");
+        if (!bar || !bar->isVisible())
+            return;
+        if (seen.empty() || seen.back() != bar->value())
+            seen.push_back(bar->value());
+        if (stop && bar->value() > 0)
+            if (auto* button = bar->findChild<QPushButton*>())
+                button->click();
+    });
+    watch.start();
+
+    click("Tools.IMPORTLOAD");
+    const EditorBitmap& b = window->state().editor.bitmap;
+    ASSERT_TRUE(b.loaded()) << status();
+    EXPECT_EQ(status(), "Import completed.");
+    ASSERT_GE(seen.size(), 4u) << "the bar moves while the lakes are read and drawn";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 500);
+    EXPECT_GT(seen.back(), 900);
+    EXPECT_EQ(topLevel<QProgressDialog>("importProgress"), nullptr) << "the bar goes with the import";
+
+    // STOP: the import ends and the editor bitmap is the one imported before.
+    std::vector<int> before;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            before.push_back(b.at(x, y));
+    std::ofstream(bitmaps.parent_path() / "lakes.geojson") << geoJsonLakes(5, 8000);
+    seen.clear();
+    stop = true;
+    click("Tools.IMPORTLOAD");
+    EXPECT_EQ(status(), "Import stopped: the editor bitmap is left as it was.");
+    EXPECT_FALSE(seen.empty());
+    std::vector<int> after;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            after.push_back(b.at(x, y));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(window->isEnabled()) << "the window answers again";
 }
 
 TEST_F(PanelsInWindow, MapFilesSaveAndQuickLoadAndDebugLists) {

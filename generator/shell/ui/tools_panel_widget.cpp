@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -28,6 +29,16 @@ ToolsPanelWidget::ToolsPanelWidget(ToolsPanel& t, Bindings& bindings, QWidget* p
         b.text(parameter);
     b.check(t.loadAll);
     b.check(t.fitPositionToData);
+    // The mapping is the session's, not the project's: it is shown here but kept in no settings file.
+    mapping_ = new QLineEdit(&content());
+    mapping_->setObjectName(b.name("mappingFile"));
+    mapping_->setReadOnly(true);
+    b.add("MAPPING FILE", mapping_);
+    showMapping("");
+    b.button("MAPPING", "MAPPING...", "Choose the rules that give vector features their colour indexes",
+             [this] { emit mappingBrowseRequested(); });
+    b.button("NOMAPPING", "NO MAPPING", "Give polygons and lines the line types' default indexes",
+             [this] { emit mappingClearRequested(); });
     b.button("IMPORTLOAD", "LOAD", "Import the file into a new editor bitmap",
              [this] { emit importRequested(ImportMode::Load); });
     b.button("MERGE", "MERGE", "Import the file on top of the editor bitmap",
@@ -65,6 +76,10 @@ ToolsPanelWidget::ToolsPanelWidget(ToolsPanel& t, Bindings& bindings, QWidget* p
         row->addLayout(column);
     }
     b.add("COLOURS", bars);
+}
+
+void ToolsPanelWidget::showMapping(const std::string& name) {
+    mapping_->setText(name.empty() ? QString("(line type defaults)") : latin1(name));
 }
 
 } // namespace varnock
