@@ -113,12 +113,8 @@ void MapPointStore::computeCells(int i) {
 }
 
 bool MapPointStore::storePointAt(int i, double lon, double lat, std::int16_t pointType) {
-    if (!holds(i))
+    if (!storePointWithoutCellsAt(i, lon, lat, pointType))
         return false;
-    clearEntry(i);
-    longitude[at(i)] = lon;
-    latitude[at(i)] = lat;
-    type[at(i)] = pointType;
     computeCells(i);
     return true;
 }

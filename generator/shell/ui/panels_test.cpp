@@ -411,15 +411,20 @@ TEST_F(PanelsInWindow, WriteFilesPlacesObjectsAndCallAirportSaysWhatIsMissing) {
     EXPECT_EQ(status().rfind("**** airport.exe could not be started", 0), 0u) << status();
 }
 
-TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
-    ToolsPanel& t = window->state().settings.tools;
+// The Tools panel's area of the import tests: 64 x 48 pixels over 0.4 x 0.3 degrees round 51.5 N, 1 W.
+void setImportArea(ToolsPanel& t, const std::string& file) {
     t.outputBitmapWidth = "64";
     t.outputBitmapHeight = "48";
     t.centreLatitude = "51.5";
     t.centreLongitude = "-1.0";
     t.sizeX = "0.4";
     t.sizeY = "0.3";
-    t.dataFile = "coast.bln";
+    t.dataFile = file;
+}
+
+TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
+    ToolsPanel& t = window->state().settings.tools;
+    setImportArea(t, "coast.bln");
     window->refresh();
     writeBitmap("blank", {"....", "...."});
     // A closed square coastline of type 1 (P1), inside the area.
@@ -442,17 +447,6 @@ TEST_F(PanelsInWindow, ImportButtonsDrawIntoTheEditorBitmapAndSetBounds) {
     EXPECT_EQ(status(), " Bounds set.");
     EXPECT_EQ(t.sizeX, ".3");
     EXPECT_EQ(find<QLineEdit>("Tools.Text21")->text().toStdString(), t.sizeX);
-}
-
-// The Tools panel's area of the import tests: 64 x 48 pixels over 0.4 x 0.3 degrees round 51.5 N, 1 W.
-void setImportArea(ToolsPanel& t, const std::string& file) {
-    t.outputBitmapWidth = "64";
-    t.outputBitmapHeight = "48";
-    t.centreLatitude = "51.5";
-    t.centreLongitude = "-1.0";
-    t.sizeX = "0.4";
-    t.sizeY = "0.3";
-    t.dataFile = file;
 }
 
 // A GeoJSON FeatureCollection of `count` round lakes of kind "lake" across the import area, each
