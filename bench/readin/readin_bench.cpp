@@ -13,6 +13,7 @@
 
 #include "generator/linetypes/line_type_table.h"
 #include "generator/model/bmp_file.h"
+#include "generator/model/large_arrays.h"
 #include "generator/tracing/read_in.h"
 #include "bench/peak_memory.h"
 #include "bench/result_hash.h"
@@ -25,7 +26,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -403,16 +403,19 @@ void BM_ReadInFloor(benchmark::State& state) {
     const Project& p = project(static_cast<int>(state.range(0)));
     long points = 0;
     for (auto _ : state) {
-        std::ifstream in(p.parameters.bitmap, std::ios::binary);
-        std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The file read and the arrays given memory as read-in does (in large pages where the
+        // system has them): a floor that paid more for its memory than read-in would be none.
+        const std::vector<std::uint8_t> file = readFileBytes(p.parameters.bitmap);
         const int w = p.width, h = p.height;
         const std::size_t stride = (static_cast<std::size_t>(w) + 3) / 4 * 4;
-        std::vector<std::uint8_t> grid(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        std::vector<std::uint8_t> grid;
+        assignLarge(grid, static_cast<std::size_t>(w) * static_cast<std::size_t>(h), std::uint8_t{0});
         for (int y = 0; y < h; ++y)
             std::copy_n(file.data() + 1078 + static_cast<std::size_t>(h - 1 - y) * stride, w,
                         grid.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w));
         std::vector<std::pair<double, double>> traced;
         traced.reserve(static_cast<std::size_t>(p.outlinePixels));
+        adviseLargePages(traced.data(), traced.capacity() * sizeof(traced[0]));
         auto px = [&](int x, int y) -> std::uint8_t& {
             return grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
         };
