@@ -71,6 +71,18 @@ public:
                                          ? WaterHeights{polygon.heightA, polygon.heightB, polygon.valueA, polygon.valueB}
                                          : WaterHeights{polygon.heightA, polygon.heightA, polygon.valueA, polygon.valueA};
         selectBrush(lwmPolygonColour(group.groupClass, polygon.polygonClass, version_, options_.outlines, heights));
+        // Zoomed in, or drawn in bands, most polygons lie off the surface. A polygon's points lie
+        // in its LOD13 cell, so a cell off the surface spares placing them: only the edge pen an
+        // edge point selects is kept, as the next polygon may be drawn with it.
+        if (!marks_ && !c_.info && c_.outside(lod13CellBounds(polygon), 2)) {
+            for (int i = 0; version_ == kLwmVersion300 && i < polygon.pointCount; ++i) {
+                if (polygon.point(i).flag != 0) {
+                    selectPen(colour::kEdge);
+                    break;
+                }
+            }
+            return;
+        }
         shape_.clear();
         for (int i = 0; i < polygon.pointCount; ++i) {
             const LwmPoint point = polygon.point(i);
@@ -112,6 +124,18 @@ private:
         c_.info->setBrush(colour);
         const std::vector<QPoint>& points = shape_.points();
         c_.info->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+    }
+
+    // The pixels every vertex of the polygon falls within: a point's byte places it from 1.01
+    // units before its LOD13 cell's west (north) edge, adjusted, to its east (south) edge; two
+    // units on either side keep the box wide of any rounding.
+    PixelBounds lod13CellBounds(const LwmPolygon& polygon) const {
+        const double west = x0_ + polygon.groupColumn * 256;
+        const double north = y0_ + polygon.groupRow * 256;
+        PixelBounds bounds;
+        bounds.add(c_.pixel(west - 2.0, north - 2.0));
+        bounds.add(c_.pixel(west + 258.0, north + 258.0));
+        return bounds;
     }
 
     QPoint vertex(const LwmPolygon& polygon, const LwmPoint& point) const {
