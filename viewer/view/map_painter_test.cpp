@@ -318,18 +318,33 @@ struct RandomScene : LoadedDoc {
         return b.v;
     }
 
+    // One short line of a wide pen near the corner the four cells share, where the zoomed
+    // cases look: the cell's points lie in a small box, which its pen reaches well past.
+    std::vector<std::uint8_t> shortWideLine(int column, int row) {
+        const int u = column == 100 ? 8192 - 40 - below(300) : 40 + below(300);
+        const int v = row == 100 ? 8192 - 40 - below(300) : 40 + below(300);
+        Bytes b;
+        b.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1);
+        b.u8(0x20 | 2);
+        b.u32(method2(u) | (1u << 14) | (method2(v) << 15)).u8(static_cast<std::uint32_t>((20 + below(12)) << 3));
+        b.u32(method2(u + 30) | (method2(v + 20) << 15));
+        return b.v;
+    }
+
     RandomScene() {
-        std::vector<fixture::CellBlock> lwm300, lwm201, vtp;
+        std::vector<fixture::CellBlock> lwm300, lwm201, vtp, wide;
         for (int column = 100; column < 102; ++column) {
             for (int row = 100; row < 102; ++row) {
                 lwm300.push_back({fixture::lwmCellId(column, row, (column + row) % 2), lwmCell(true)});
                 lwm201.push_back({fixture::lwmCellId(column, row, 1), lwmCell(false)});
                 vtp.push_back({fixture::vtpCellId(column, row), vtpCell()});
+                wide.push_back({fixture::vtpCellId(column, row), shortWideLine(column, row)});
             }
         }
         EXPECT_EQ(open("a_lwm.bgl", fixture::lwmFile(0x0201, lwm201)), 1);
         EXPECT_EQ(open("b_lwm.bgl", fixture::lwmFile(0x0300, lwm300)), 1);
         EXPECT_EQ(open("c_vtp.bgl", fixture::vtpFile(vtp, {Bytes().str("road").v})), 1);
+        EXPECT_EQ(open("d_vtp.bgl", fixture::vtpFile(wide, {Bytes().str("road").v})), 1);
     }
 };
 
@@ -352,8 +367,8 @@ TEST(MapPainter, BandsOnThreadsDrawThePictureOfOnePaint) {
     const Case cases[] = {
         {"fitted", {301, 203}, 0, {}, &firstRun},
         {"fitted, no outlines, plain coordinates", {391, 257}, 0, {}, &plain},
-        {"zoomed in on the cells' common corner", {320, 240}, 3000, {700, -300}, &firstRun},
-        {"zoomed in, wide lines and marked points", {333, 277}, 6000, {-400, 900}, &marked},
+        {"zoomed in on the cells' common corner", {320, 240}, 3000, {70, -30}, &firstRun},
+        {"zoomed in, wide lines and marked points", {333, 277}, 6000, {-40, 90}, &marked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
