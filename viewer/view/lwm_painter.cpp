@@ -56,6 +56,20 @@ public:
         const double side = 256.0 * (1 << f.level);
         const double left = x0_ + f.column * 256.0;
         const double top = y0_ + f.row * 256.0;
+        // Overlapping files put thousands of fill squares on a picture: one two pixels or more
+        // on a side and wholly on the surface is filled as rectangles, with the pixels the
+        // polygon would have. (Where the surface's edge cuts it, Qt cuts the outline short.)
+        const QPoint a = c_.pixel(left, top);
+        const QPoint b = c_.pixel(left + side, top + side);
+        if (b.x() - a.x() >= 2 && b.y() - a.y() >= 2 && a.x() >= 0 && a.y() >= 0 && b.x() < c_.width &&
+            b.y() < c_.height) {
+            PixelBounds bounds;
+            bounds.add(a);
+            bounds.add(b);
+            if (!c_.outside(bounds, 2))
+                fillSquareAsRects(p_, a, b, toQColor(pen_), toQColor(brush_), options_.outlines);
+            return;
+        }
         shape_.clear();
         shape_.add(c_.pixel(left, top));
         shape_.add(c_.pixel(left + side, top));

@@ -1,6 +1,7 @@
 #include "viewer/view/map_painter.h"
 
 #include "viewer/view/draw_options.h"
+#include "viewer/view/paint_context.h"
 #include "viewer/view/view_geometry.h"
 #include "viewer/view/view_test_support.h"
 
@@ -256,6 +257,39 @@ TEST(MapPainter, ZoomBelowOneIsDrawnOnceThenResetBeforeTheGrid) {
     d.doc.m_pixelsPerCell = 0.8;
     render(d.doc, DrawOptions{}, QSize(100, 100));
     EXPECT_EQ(d.doc.m_pixelsPerCell, 256.0);
+}
+
+// Fill squares are drawn as two rectangles; they must leave the pixels the stroked and filled
+// polygon leaves, at every size from two pixels, anywhere inside the surface. (Cut by the
+// surface's edge they differ: Qt cuts the outline short there.)
+TEST(MapPainter, SquaresFilledAsRectanglesLeaveThePolygonsPixels) {
+    const QColor pen(0, 0, 0), brush(64, 160, 64);
+    for (const bool outlines : {true, false}) {
+        for (int w = 2; w <= 7; ++w) {
+            for (int h = 2; h <= 7; ++h) {
+                for (const QPoint a : {QPoint(0, 0), QPoint(5, 6), QPoint(15 - w, 15 - h), QPoint(0, 15 - h)}) {
+                    const QPoint b = a + QPoint(w, h);
+                    QImage polygon(16, 16, QImage::Format_RGB32);
+                    polygon.fill(Qt::white);
+                    {
+                        QPainter p(&polygon);
+                        p.setPen(outlines ? QPen(pen, 1) : QPen(Qt::NoPen));
+                        p.setBrush(brush);
+                        const QPoint corners[] = {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())};
+                        p.drawPolygon(corners, 4, Qt::OddEvenFill);
+                    }
+                    QImage rects(16, 16, QImage::Format_RGB32);
+                    rects.fill(Qt::white);
+                    {
+                        QPainter p(&rects);
+                        fillSquareAsRects(p, a, b, pen, brush, outlines);
+                    }
+                    EXPECT_EQ(rects, polygon) << w << " x " << h << " at " << a.x() << ", " << a.y()
+                                              << (outlines ? " with" : " without") << " outlines";
+                }
+            }
+        }
+    }
 }
 
 // Random figures over four cells, crossing each other and every band edge at every slope: LWM

@@ -74,6 +74,14 @@ struct PaintContext {
     }
 };
 
+// The pixels QPainter::drawPolygon leaves for the axis-aligned square with corners a and b
+// (b.x - a.x and b.y - a.y at least 2), filled in the brush and, with outlines, stroked with a
+// one-pixel pen: as two rectangles, the outline's pixels first and the inside over them, which
+// costs Qt a fraction of the polygon. Without outlines the fill takes the pixels whose centres
+// lie inside the square.
+void fillSquareAsRects(QPainter& painter, const QPoint& a, const QPoint& b, const QColor& pen, const QColor& brush,
+                       bool outlines);
+
 // The block of a cell within its section's data; empty when the entry points outside it.
 std::span<const std::uint8_t> cellBlock(std::span<const std::uint8_t> data, const CellIndexEntry& entry);
 
