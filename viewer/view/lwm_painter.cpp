@@ -7,6 +7,7 @@
 #include "viewer/view/figure_points.h"
 #include "viewer/view/info_image.h"
 #include "viewer/view/paint_context.h"
+#include "viewer/view/tiny_polygons.h"
 
 #include <QPainter>
 
@@ -177,8 +178,10 @@ private:
         shape_.close();
         if (c_.outside(shape_.bounds(), 2))
             return;
-        applyPen();
         const std::vector<QPoint>& points = shape_.points();
+        if (tiny_.draw(p_, points, toQColor(pen_).rgb(), toQColor(brush_).rgb(), options_.outlines))
+            return;
+        applyPen();
         p_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
 
@@ -217,6 +220,7 @@ private:
     Rgb pen_{-1, -1, -1};
     bool penApplied_ = false;
     FigurePoints shape_;
+    TinyPolygons tiny_;
 };
 
 } // namespace
