@@ -31,6 +31,7 @@
 #include <numbers>
 #include <random>
 #include <sys/resource.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -307,6 +308,45 @@ void BM_WriteLwmAndVtp(benchmark::State& state) {
     state.SetLabel("LWM " + lwmHash.hex() + " VTP " + vtpHash.hex());
 }
 BENCHMARK(BM_WriteLwmAndVtp)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime();
+
+// The two at once, as AUTO RUN writes them: VTP on a second thread from a copy of the line type
+// WRITE LWM starts from. The VTP text is taken only when it never depended on that line type
+// (the label says whether it did); the hashes are those of the files written one after the other.
+void BM_WriteLwmAndVtpAtOnce(benchmark::State& state) {
+    if (!project().ready) {
+        state.SkipWithError("read-in failed");
+        return;
+    }
+    const std::vector<Lod8Cell> cells = project().store->n8.cellsForWriters();
+    bool independent = true;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QuietReporter lwmReporter, vtpReporter;
+        LineType lwmCurrent = project().current;
+        LineType vtpCurrent = project().current;
+        FileTextOut lwmFile(project().folder / "bench_LWM.asm");
+        FileTextOut vtpFile(project().folder / "bench_VTP.asm");
+        VtpSource vtp;
+        std::thread vtpThread([&] {
+            vtp = writeVtpSource({*project().store, project().table, vtpCurrent, cells, {}}, vtpFile, vtpReporter);
+        });
+        writeLwmSource({*project().store, project().table, lwmCurrent, cells, "3", {}}, lwmFile, lwmReporter);
+        vtpThread.join();
+        independent = independent && !vtp.usedStartingLineType;
+        bytes = lwmFile.size() + vtpFile.size();
+        if (!lwmFile.commit() || !vtpFile.commit()) {
+            state.SkipWithError("could not write the files");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+    bench::ResultHash lwmHash, vtpHash;
+    lwmHash.file(project().folder / "bench_LWM.asm");
+    vtpHash.file(project().folder / "bench_VTP.asm");
+    state.SetLabel("LWM " + lwmHash.hex() + " VTP " + vtpHash.hex() +
+                   (independent ? " (VTP independent)" : " (VTP depends on the LWM line type: not usable)"));
+}
+BENCHMARK(BM_WriteLwmAndVtpAtOnce)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime()->MeasureProcessCPUTime();
 
 // The floor beside it: as many bytes of point lines as both files hold, their two numbers
 // formatted straight into a 1 MB buffer that is written to a file whenever it fills.

@@ -16,30 +16,40 @@ std::string vtpSourceName(const ProjectSettings& settings) {
         .source;
 }
 
-bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommandHooks& hooks) {
-    const double started = state.clock->secondsSinceMidnight();
+VtpDraft draftVtp(const GeneratorState& state, LineType& current, Clock& clock, Reporter& reporter) {
+    VtpDraft draft;
+    draft.started = clock.secondsSinceMidnight();
     const ProjectSettings& settings = state.settings;
     const auto& bars = settings.tools.colourBars;
     const VtpWriterInput input{state.store,
                                state.lineTypes,
-                               state.workspace.current,
+                               current,
                                selectedLod8Cells(state.store.n8, lod8Selection(settings.lod8)),
                                {bars[0], bars[1], bars[2]}};
-    const std::string name = vtpSourceName(settings);
+    draft.name = vtpSourceName(settings);
     // The text goes to the file as it is made; the old file is replaced only once all of it has.
-    FileTextOut file(nativePath(name));
-    const VtpSource source = writeVtpSource(input, file, reporter);
+    draft.file = std::make_unique<FileTextOut>(nativePath(draft.name));
+    draft.source = writeVtpSource(input, *draft.file, reporter);
+    return draft;
+}
+
+bool finishVtp(GeneratorState& state, VtpDraft& draft, Reporter& reporter, const VtpCommandHooks& hooks) {
     if (hooks.drawDot)
-        for (const MapDot& dot : source.dots)
+        for (const MapDot& dot : draft.source.dots)
             hooks.drawDot(dot);
 
-    if (!file.commit()) {
-        reporter.status(" ************ Could not write " + name + " ****************");
+    if (!draft.file->commit()) {
+        reporter.status(" ************ Could not write " + draft.name + " ****************");
         return false;
     }
-    const double elapsed = state.clock->secondsSinceMidnight() - started;
+    const double elapsed = (draft.written ? *draft.written : state.clock->secondsSinceMidnight()) - draft.started;
     reporter.status("Finished writing VTP ASM...." + formatNumber(Int(100 * elapsed) / 100) + " seconds");
     return true;
+}
+
+bool writeVtpCommand(GeneratorState& state, Reporter& reporter, const VtpCommandHooks& hooks) {
+    VtpDraft draft = draftVtp(state, state.workspace.current, *state.clock, reporter);
+    return finishVtp(state, draft, reporter, hooks);
 }
 
 } // namespace varnock

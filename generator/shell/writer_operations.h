@@ -36,6 +36,9 @@ using SourceWriter = std::function<bool(GeneratorState&, Reporter&, const MapHoo
 struct SourceWriters {
     SourceWriter lwm;
     SourceWriter vtp;
+    // AUTO RUN may make the VTP text on a second thread while WRITE LWM runs (the program's own
+    // writers only: the VTP text is then made by them, not by `vtp`).
+    bool vtpBesideLwm = false;
 };
 
 // The program's own LWM and VTP writers.

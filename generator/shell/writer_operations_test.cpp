@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -188,6 +189,80 @@ std::uint32_t word(const std::string& bytes, std::size_t at) {
         v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + k))) << (8 * k);
     return v;
 }
+
+// AUTO RUN makes the VTP text on a second thread while WRITE LWM runs: the same files and the
+// same messages, in the same order, as READ DATA, WRITE LWM and WRITE VTP one after the other.
+TEST(WriterOperations, AutoRunWritesWhatTheOpsWriteOneAfterAnother) {
+    struct Run {
+        TestFolder folder;
+        std::map<std::string, BatchOperation> operations;
+        std::ostringstream out, err;
+        int code = -1;
+
+        explicit Run(const std::vector<std::string>& ops, const std::string& compiler = "cp \"$1\" \"${1%.asm}.bgl\"") {
+            fs::copy(fs::path(VT_SOURCE_DIR) / "samples" / "demo", folder.path(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::create_directories(folder.path() / "scenery");
+            std::ofstream(folder.path() / "bglc.exe") << "#!/bin/sh\n" << compiler << "\n";
+            fs::permissions(folder.path() / "bglc.exe", fs::perms::owner_all);
+            addReadInOperations(operations);
+            addWriterOperations(operations, standardWriters());
+            std::vector<std::string> args{"--batch", "--workdir", folder.path().string()};
+            args.insert(args.end(), ops.begin(), ops.end());
+            code = runBatchWith(operations, args, out, err);
+        }
+        // The lines printed, every number as #: the timings differ from run to run.
+        std::vector<std::string> lines() const {
+            const std::string text = out.str();
+            std::string masked;
+            for (std::size_t k = 0; k < text.size();) {
+                const std::size_t end = text.find_first_not_of("0123456789.", k);
+                const std::string run = text.substr(k, end == std::string::npos ? std::string::npos : end - k);
+                if (run.empty()) {
+                    masked += text[k++];
+                    continue;
+                }
+                masked += run.find_first_of("0123456789") == std::string::npos ? run : "#";
+                k += run.size();
+            }
+            std::vector<std::string> result;
+            std::istringstream in(masked);
+            for (std::string line; std::getline(in, line);)
+                result.push_back(line);
+            return result;
+        }
+    };
+    const Run together({"auto-run"});
+    const Run apart({"read", "write-lwm", "write-vtp"});
+    ASSERT_EQ(together.code, 0) << together.out.str() << together.err.str();
+    ASSERT_EQ(apart.code, 0) << apart.out.str() << apart.err.str();
+    for (const char* name : {"demo_LWM.asm", "demo_VTP.asm", "scenery/demo_LWM.bgl", "scenery/demo_VTP.bgl"}) {
+        EXPECT_GT(together.folder.read(name).size(), 100u) << name;
+        EXPECT_EQ(together.folder.read(name), apart.folder.read(name)) << name;
+    }
+    std::vector<std::string> lines = together.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("Finished reading data and writing ASM files....", 0), 0u);
+    lines.pop_back();
+    EXPECT_EQ(lines, apart.lines());
+
+    // When the LWM file fails to compile, AUTO RUN stops there: the VTP text made beside it is
+    // neither put in place nor reported, and its temporary file is gone.
+    const Run failed({"auto-run"}, "exit 1");
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_EQ(failed.out.str().find("VTP"), std::string::npos) << failed.out.str();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(failed.folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (const auto& entry : fs::directory_iterator(apart.folder.path()))
+        if (entry.path().filename() != "demo_VTP.asm" && entry.path().extension() != ".bgl")
+            expected.push_back(entry.path().filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
 
 // The whole chain with the program's own writers and our bglc.exe from the build tree: the sample
 // project read in, both sources written, compiled and installed.

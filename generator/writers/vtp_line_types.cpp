@@ -42,7 +42,11 @@ LineType& VtpLineTypes::current() {
         current_ = *complete_[static_cast<std::size_t>(*pending_)];
         current_.bridgeNoReduction = noReduction;
         pending_.reset();
+        settled_ = true;
     }
+    // The bridge flag is left out: the writer never reads it, it only carries it to the end.
+    if (!settled_)
+        startUsed_ = true;
     return current_;
 }
 

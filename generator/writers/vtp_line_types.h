@@ -23,12 +23,19 @@ public:
     // The current line type with every record read so far.
     LineType& current();
 
+    // Whether the line type the writer started from was ever handed out, whole or in part:
+    // before the first complete record was applied, or through records with fields missing read
+    // over it. While it was not, what was written does not depend on it.
+    bool usedStartingLineType() const { return startUsed_; }
+
 private:
     const LineTypeTable& table_;
     LineType& current_;
     // The line type a complete record gives, by row; nothing for an incomplete one.
     std::vector<std::optional<LineType>> complete_;
     std::optional<int> pending_; // a complete record read but not yet applied
+    bool settled_ = false;       // a complete record has been applied
+    bool startUsed_ = false;
 };
 
 } // namespace varnock

@@ -71,6 +71,7 @@ VtpSource writeVtpSource(const VtpWriterInput& in, TextOut& data, Reporter& repo
     }
     // The caller's line type ends as the last record read leaves it.
     lineTypes.current();
+    out.usedStartingLineType = lineTypes.usedStartingLineType();
     appendLine(data, datamark(d + 1));
     appendLine(data);
 

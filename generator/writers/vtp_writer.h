@@ -29,6 +29,9 @@ struct VtpSource {
     std::string text; // the whole file, CR LF line ends (buildVtpSource only)
     // One dot at the first entry of every group written, for the map.
     std::vector<MapDot> dots;
+    // Whether the text or the line type left at the end depend on the line type the writer was
+    // given (see VtpLineTypes::usedStartingLineType).
+    bool usedStartingLineType = false;
 };
 
 // The vector source for the given LOD8 cells: for each cell the lines, areas and bridges of the

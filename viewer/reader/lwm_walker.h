@@ -25,7 +25,15 @@ inline constexpr auto kLwmCoordinates = [] {
 // Position of a coordinate byte within its LOD13 cell in sub-cell units: 0 and 255 are the cell's
 // two edges. The adjusted rule is the drawing's "Adjust MS Files" variant.
 inline double lwmCoordinate(std::uint8_t b) { return kLwmCoordinates[b]; }
-inline double adjustedCoordinate(std::uint8_t b) { return (b - 1) * 256.0 / 254.0; }
+// The adjusted values, (b - 1) x 256 / 254, from a table as well: the division was the largest
+// part of placing a point.
+inline constexpr auto kAdjustedCoordinates = [] {
+    std::array<double, 256> values{};
+    for (int v = 0; v < 256; ++v)
+        values[static_cast<std::size_t>(v)] = (v - 1) * 256.0 / 254.0;
+    return values;
+}();
+inline double adjustedCoordinate(std::uint8_t b) { return kAdjustedCoordinates[b]; }
 
 // A square of 2^level x 2^level LOD13 cells filled with one class.
 struct LwmFill {

@@ -135,10 +135,13 @@ TEST(LwmWalker, PointPositionsInSubCellUnits) {
     EXPECT_DOUBLE_EQ(check.points[0].sy, 31 * 256 + 256.0);
     EXPECT_DOUBLE_EQ(check.points[1].sx, 768.0);
     EXPECT_DOUBLE_EQ(check.points[1].sy, 31 * 256.0);
-    // The table built at compile time gives exactly the run-time b x 256 / 255.
+    // The tables built at compile time give exactly the run-time b x 256 / 255 and the adjusted
+    // (b - 1) x 256 / 254.
     for (int b = 0; b < 256; ++b) {
         volatile double runtime = b * 256.0;
         EXPECT_EQ(lwmCoordinate(static_cast<std::uint8_t>(b)), runtime / 255.0) << b;
+        volatile double adjusted = (b - 1) * 256.0;
+        EXPECT_EQ(adjustedCoordinate(static_cast<std::uint8_t>(b)), adjusted / 254.0) << b;
     }
     EXPECT_DOUBLE_EQ(adjustedCoordinate(1), 0.0);
     EXPECT_DOUBLE_EQ(adjustedCoordinate(255), 256.0);

@@ -7,6 +7,7 @@
 #include "viewer/view/figure_points.h"
 #include "viewer/view/info_image.h"
 #include "viewer/view/paint_context.h"
+#include "viewer/view/tiny_polygons.h"
 
 #include <QPainter>
 
@@ -56,6 +57,20 @@ public:
         const double side = 256.0 * (1 << f.level);
         const double left = x0_ + f.column * 256.0;
         const double top = y0_ + f.row * 256.0;
+        // Overlapping files put thousands of fill squares on a picture: one two pixels or more
+        // on a side and wholly on the surface is filled as rectangles, with the pixels the
+        // polygon would have. (Where the surface's edge cuts it, Qt cuts the outline short.)
+        const QPoint a = c_.pixel(left, top);
+        const QPoint b = c_.pixel(left + side, top + side);
+        if (b.x() - a.x() >= 2 && b.y() - a.y() >= 2 && a.x() >= 0 && a.y() >= 0 && b.x() < c_.width &&
+            b.y() < c_.height) {
+            PixelBounds bounds;
+            bounds.add(a);
+            bounds.add(b);
+            if (!c_.outside(bounds, 2))
+                fillSquareAsRects(p_, a, b, toQColor(pen_), toQColor(brush_), options_.outlines);
+            return;
+        }
         shape_.clear();
         shape_.add(c_.pixel(left, top));
         shape_.add(c_.pixel(left + side, top));
@@ -71,6 +86,18 @@ public:
                                          ? WaterHeights{polygon.heightA, polygon.heightB, polygon.valueA, polygon.valueB}
                                          : WaterHeights{polygon.heightA, polygon.heightA, polygon.valueA, polygon.valueA};
         selectBrush(lwmPolygonColour(group.groupClass, polygon.polygonClass, version_, options_.outlines, heights));
+        // Zoomed in, or drawn in bands, most polygons lie off the surface. A polygon's points lie
+        // in its LOD13 cell, so a cell off the surface spares placing them: only the edge pen an
+        // edge point selects is kept, as the next polygon may be drawn with it.
+        if (!marks_ && !c_.info && c_.outside(lod13CellBounds(polygon), 2)) {
+            for (int i = 0; version_ == kLwmVersion300 && i < polygon.pointCount; ++i) {
+                if (polygon.point(i).flag != 0) {
+                    selectPen(colour::kEdge);
+                    break;
+                }
+            }
+            return;
+        }
         shape_.clear();
         for (int i = 0; i < polygon.pointCount; ++i) {
             const LwmPoint point = polygon.point(i);
@@ -114,6 +141,18 @@ private:
         c_.info->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
 
+    // The pixels every vertex of the polygon falls within: a point's byte places it from 1.01
+    // units before its LOD13 cell's west (north) edge, adjusted, to its east (south) edge; two
+    // units on either side keep the box wide of any rounding.
+    PixelBounds lod13CellBounds(const LwmPolygon& polygon) const {
+        const double west = x0_ + polygon.groupColumn * 256;
+        const double north = y0_ + polygon.groupRow * 256;
+        PixelBounds bounds;
+        bounds.add(c_.pixel(west - 2.0, north - 2.0));
+        bounds.add(c_.pixel(west + 258.0, north + 258.0));
+        return bounds;
+    }
+
     QPoint vertex(const LwmPolygon& polygon, const LwmPoint& point) const {
         if (!options_.adjustMs)
             return c_.pixel(x0_ + point.sx, y0_ + point.sy);
@@ -139,8 +178,10 @@ private:
         shape_.close();
         if (c_.outside(shape_.bounds(), 2))
             return;
-        applyPen();
         const std::vector<QPoint>& points = shape_.points();
+        if (tiny_.draw(p_, points, toQColor(pen_).rgb(), toQColor(brush_).rgb(), options_.outlines))
+            return;
+        applyPen();
         p_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
 
@@ -179,6 +220,7 @@ private:
     Rgb pen_{-1, -1, -1};
     bool penApplied_ = false;
     FigurePoints shape_;
+    TinyPolygons tiny_;
 };
 
 } // namespace

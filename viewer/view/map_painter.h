@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace tarnbrook {
@@ -16,6 +17,7 @@ class InfoImage;
 class MapHooks;
 class TerrainPainter;
 struct DrawOptions;
+struct PaintContext;
 
 // The map's data and grid, in order: terrain, LWM, VTP, navaids, then the grid. It draws with the
 // document's transform on any surface: the view's window, the bitmap export's image, or the
@@ -35,7 +37,15 @@ public:
     // tips, when given, receives the navaid tooltips of this paint.
     void paint(QPainter& painter, const QSize& surface, std::vector<NavaidTip>* tips = nullptr);
 
+    // The same picture as paint() on the whole image, drawn in horizontal bands at once, one
+    // thread and one painter each. Paints with terrain, the info image or hooks, and those at a
+    // zoom below one pixel per cell, are drawn whole on this thread.
+    void paintInBands(QImage& image, int bands);
+
 private:
+    // The LWM, VTP and navaid layers.
+    void paintData(PaintContext& context, std::vector<NavaidTip>* tips);
+
     CTarnbrookDoc& doc_;
     const DrawOptions& options_;
     MapHooks* hooks_ = nullptr;

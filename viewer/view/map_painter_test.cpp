@@ -1,6 +1,8 @@
 #include "viewer/view/map_painter.h"
 
 #include "viewer/view/draw_options.h"
+#include "viewer/view/paint_context.h"
+#include "viewer/view/view_geometry.h"
 #include "viewer/view/view_test_support.h"
 
 #include <QImage>
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 
 namespace tarnbrook {
 namespace {
@@ -254,6 +257,179 @@ TEST(MapPainter, ZoomBelowOneIsDrawnOnceThenResetBeforeTheGrid) {
     d.doc.m_pixelsPerCell = 0.8;
     render(d.doc, DrawOptions{}, QSize(100, 100));
     EXPECT_EQ(d.doc.m_pixelsPerCell, 256.0);
+}
+
+// Fill squares are drawn as two rectangles; they must leave the pixels the stroked and filled
+// polygon leaves, at every size from two pixels, anywhere inside the surface. (Cut by the
+// surface's edge they differ: Qt cuts the outline short there.)
+TEST(MapPainter, SquaresFilledAsRectanglesLeaveThePolygonsPixels) {
+    const QColor pen(0, 0, 0), brush(64, 160, 64);
+    for (const bool outlines : {true, false}) {
+        for (int w = 2; w <= 7; ++w) {
+            for (int h = 2; h <= 7; ++h) {
+                for (const QPoint a : {QPoint(0, 0), QPoint(5, 6), QPoint(15 - w, 15 - h), QPoint(0, 15 - h)}) {
+                    const QPoint b = a + QPoint(w, h);
+                    QImage polygon(16, 16, QImage::Format_RGB32);
+                    polygon.fill(Qt::white);
+                    {
+                        QPainter p(&polygon);
+                        p.setPen(outlines ? QPen(pen, 1) : QPen(Qt::NoPen));
+                        p.setBrush(brush);
+                        const QPoint corners[] = {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())};
+                        p.drawPolygon(corners, 4, Qt::OddEvenFill);
+                    }
+                    QImage rects(16, 16, QImage::Format_RGB32);
+                    rects.fill(Qt::white);
+                    {
+                        QPainter p(&rects);
+                        fillSquareAsRects(p, a, b, pen, brush, outlines);
+                    }
+                    EXPECT_EQ(rects, polygon) << w << " x " << h << " at " << a.x() << ", " << a.y()
+                                              << (outlines ? " with" : " without") << " outlines";
+                }
+            }
+        }
+    }
+}
+
+// Random figures over four cells, crossing each other and every band edge at every slope: LWM
+// polygons of both height versions (edge points included) on cell backgrounds, VTP lines of
+// every style and of several widths, fans, and strips of method-1 areas.
+struct RandomScene : LoadedDoc {
+    std::mt19937 random{20261213};
+    int below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+    std::vector<std::uint8_t> lwmCell(bool heightPair) {
+        Bytes b;
+        b.u16(static_cast<std::uint32_t>((1 << 3) | (1 << 6) | (below(16) << 7) | (below(16) << 12))); // 2 x 2 land fill
+        for (int g = 0; g < 12; ++g) {
+            const int polygons = 1 + below(3);
+            b.u16(static_cast<std::uint32_t>(polygons | (below(4) << 3) | (below(32) << 6) | (below(32) << 11)));
+            for (int k = 0; k < polygons; ++k) {
+                const int points = 3 + below(12);
+                b.u8(static_cast<std::uint32_t>((below(2) << 7) | points)).u16(static_cast<std::uint32_t>(below(400))).u8(below(256));
+                if (heightPair)
+                    b.u16(static_cast<std::uint32_t>(below(400))).u8(below(256));
+                for (int i = 0; i < points; ++i) {
+                    b.u8(below(256)).u8(below(256));
+                    if (heightPair)
+                        b.u8(below(4) == 0 ? 1 : 0);
+                }
+            }
+        }
+        return b.v;
+    }
+
+    std::vector<std::uint8_t> vtpCell() {
+        Bytes b;
+        // A method-2 area of three layers (solid, dashed, the default look), each a texture of
+        // lines of wide and child points and one fan.
+        b.u16(3 | (1 << 5));
+        for (const int layer : {4, 5, 9}) {
+            b.u8(static_cast<std::uint32_t>(layer)).u8(1).u8(below(2)).u8(4);
+            for (int line = 0; line < 3; ++line) {
+                const int wides = 2 + below(4);
+                b.u8(0x20 | static_cast<std::uint32_t>(wides * 2));
+                for (int w = 0; w < wides; ++w) {
+                    b.u32(method2(below(8192)) | (1u << 14) | (method2(below(8192)) << 15) | (1u << 29))
+                        .u8(static_cast<std::uint32_t>(below(24) << 3));
+                    b.u24(1u | ((static_cast<std::uint32_t>(below(200)) & 0x7FF) << 1) |
+                          ((static_cast<std::uint32_t>(below(200)) & 0x7FF) << 13))
+                        .u8(static_cast<std::uint32_t>(below(8) << 3));
+                }
+            }
+            b.u8(5);
+            for (int i = 0; i < 5; ++i)
+                b.u32(method2(below(8192)) | (method2(below(8192)) << 16));
+        }
+        // A method-1 area of a strip and a fan in one LOD13 cell.
+        b.u16(static_cast<std::uint32_t>(1 | (below(32) << 6) | (below(32) << 11))).u8(6).u8(1).u8(0).u8(2);
+        for (const std::uint32_t kind : {0x40u, 0x80u}) {
+            b.u8(kind | 6);
+            for (int i = 0; i < 6; ++i)
+                b.u32(static_cast<std::uint32_t>(below(256) | (below(256) << 8)));
+        }
+        return b.v;
+    }
+
+    // One short line of a wide pen near the corner the four cells share, where the zoomed
+    // cases look: the cell's points lie in a small box, which its pen reaches well past.
+    std::vector<std::uint8_t> shortWideLine(int column, int row) {
+        const int u = column == 100 ? 8192 - 40 - below(300) : 40 + below(300);
+        const int v = row == 100 ? 8192 - 40 - below(300) : 40 + below(300);
+        Bytes b;
+        b.u16(1 | (1 << 5)).u8(4).u8(1).u8(0).u8(1);
+        b.u8(0x20 | 2);
+        b.u32(method2(u) | (1u << 14) | (method2(v) << 15)).u8(static_cast<std::uint32_t>((20 + below(12)) << 3));
+        b.u32(method2(u + 30) | (method2(v + 20) << 15));
+        return b.v;
+    }
+
+    RandomScene() {
+        std::vector<fixture::CellBlock> lwm300, lwm201, vtp, wide;
+        for (int column = 100; column < 102; ++column) {
+            for (int row = 100; row < 102; ++row) {
+                lwm300.push_back({fixture::lwmCellId(column, row, (column + row) % 2), lwmCell(true)});
+                lwm201.push_back({fixture::lwmCellId(column, row, 1), lwmCell(false)});
+                vtp.push_back({fixture::vtpCellId(column, row), vtpCell()});
+                wide.push_back({fixture::vtpCellId(column, row), shortWideLine(column, row)});
+            }
+        }
+        EXPECT_EQ(open("a_lwm.bgl", fixture::lwmFile(0x0201, lwm201)), 1);
+        EXPECT_EQ(open("b_lwm.bgl", fixture::lwmFile(0x0300, lwm300)), 1);
+        EXPECT_EQ(open("c_vtp.bgl", fixture::vtpFile(vtp, {Bytes().str("road").v})), 1);
+        EXPECT_EQ(open("d_vtp.bgl", fixture::vtpFile(wide, {Bytes().str("road").v})), 1);
+    }
+};
+
+TEST(MapPainter, BandsOnThreadsDrawThePictureOfOnePaint) {
+    RandomScene scene;
+    DrawOptions plain;
+    plain.outlines = false;
+    plain.adjustMs = false;
+    DrawOptions marked;
+    marked.points = true;
+    marked.drawAlways = true;
+    struct Case {
+        const char* what;
+        QSize size;
+        double pixelsPerCell; // 0: fitted to the picture
+        QPoint pan; // sub-cell units added to the pan after the zoom
+        const DrawOptions* options;
+    };
+    const DrawOptions firstRun;
+    const Case cases[] = {
+        {"fitted", {301, 203}, 0, {}, &firstRun},
+        {"fitted, no outlines, plain coordinates", {391, 257}, 0, {}, &plain},
+        {"zoomed in on the cells' common corner", {320, 240}, 3000, {70, -30}, &firstRun},
+        {"zoomed in, wide lines and marked points", {333, 277}, 6000, {-40, 90}, &marked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fitAll(scene.doc, c.size.width(), c.size.height());
+        if (c.pixelsPerCell > 0) {
+            zoomAbout(scene.doc, c.pixelsPerCell, c.size.width(), c.size.height());
+            scene.doc.m_panX += c.pan.x();
+            scene.doc.m_panY += c.pan.y();
+        }
+        const QImage whole = render(scene.doc, *c.options, c.size);
+        for (const int bands : {2, 3, 7}) {
+            SCOPED_TRACE(bands);
+            QImage banded(c.size, QImage::Format_RGB32);
+            banded.fill(Qt::white);
+            MapPainter map(scene.doc, *c.options);
+            map.paintInBands(banded, bands);
+            for (int k = 0; k < bands; ++k) {
+                // Every band has something drawn in it, so no band can pass blank.
+                const int top = c.size.height() * k / bands;
+                const int bottom = c.size.height() * (k + 1) / bands;
+                QImage white(c.size.width(), bottom - top, QImage::Format_RGB32);
+                white.fill(Qt::white);
+                EXPECT_NE(banded.copy(0, top, c.size.width(), bottom - top), white) << "band " << k;
+            }
+            EXPECT_EQ(banded, whole);
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "viewer/reader/tarnbrook_doc.h"
 #include "viewer/view/draw_options.h"
 
+#include <QPainter>
+#include <QRect>
+
 namespace tarnbrook {
 
 double PaintContext::cellX(int column) const {
@@ -15,6 +18,16 @@ double PaintContext::cellY(int row) const {
 
 bool PaintContext::drawsEverything() const {
     return options.drawAlways || exporting;
+}
+
+void fillSquareAsRects(QPainter& painter, const QPoint& a, const QPoint& b, const QColor& pen, const QColor& brush,
+                       bool outlines) {
+    if (!outlines) {
+        painter.fillRect(QRect(a, b - QPoint(1, 1)), brush);
+        return;
+    }
+    painter.fillRect(QRect(a, b), pen);
+    painter.fillRect(QRect(a + QPoint(1, 1), b - QPoint(1, 1)), brush);
 }
 
 std::span<const std::uint8_t> cellBlock(std::span<const std::uint8_t> data, const CellIndexEntry& entry) {

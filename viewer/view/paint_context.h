@@ -51,6 +51,11 @@ struct PaintContext {
     // An export draws every polygon and line whatever its size, as "Always Draw" does on the map:
     // a small picture written to a file is still meant to hold the data.
     bool exporting = false;
+    // The rows of the surface this paint puts on its device, when the picture is drawn in bands
+    // (row bandTop is the device's first): figures wholly above or below them are not handed to
+    // Qt, which would only clip them away.
+    int bandTop = 0;
+    int bandBottom = std::numeric_limits<int>::max();
 
     // Whether the size rules that thin out a zoomed-out map are off for this paint.
     bool drawsEverything() const;
@@ -64,10 +69,18 @@ struct PaintContext {
     // surface untouched. Zoomed in, most of a cell's figures lie outside the window, and Qt would
     // still walk every edge of them.
     bool outside(const PixelBounds& bounds, int margin) const {
-        return bounds.right < -margin || bounds.bottom < -margin || bounds.left > width + margin ||
-               bounds.top > height + margin;
+        return bounds.right < -margin || bounds.bottom < std::max(0, bandTop) - margin ||
+               bounds.left > width + margin || bounds.top > std::min(height, bandBottom) + margin;
     }
 };
+
+// The pixels QPainter::drawPolygon leaves for the axis-aligned square with corners a and b
+// (b.x - a.x and b.y - a.y at least 2), filled in the brush and, with outlines, stroked with a
+// one-pixel pen: as two rectangles, the outline's pixels first and the inside over them, which
+// costs Qt a fraction of the polygon. Without outlines the fill takes the pixels whose centres
+// lie inside the square.
+void fillSquareAsRects(QPainter& painter, const QPoint& a, const QPoint& b, const QColor& pen, const QColor& brush,
+                       bool outlines);
 
 // The block of a cell within its section's data; empty when the entry points outside it.
 std::span<const std::uint8_t> cellBlock(std::span<const std::uint8_t> data, const CellIndexEntry& entry);

@@ -12,11 +12,13 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace tarnbrook {
 
@@ -161,11 +163,12 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        QPainter painter(&image);
         TerrainPainter terrain(palette);
         MapPainter map(doc, options);
         map.setTerrain(&terrain);
-        map.paint(painter, QSize(size.width, size.height));
+        // Hundreds of overlapping files are many layers to draw: the picture is split between
+        // the processor's cores.
+        map.paintInBands(image, static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
     }
     if (!image.save(QString::fromStdString(output), "PNG")) {
         err << "Could not write " << output << "\n";

@@ -15,6 +15,17 @@ struct Summariser : VtpVisitor {
     void polygon(const VtpPolygon& polygon) override {
         if (polygon.points.empty())
             return;
+        for (const VtpPoint& point : polygon.points) {
+            if (!summary.hasPoints) {
+                summary.west = summary.east = point.sx;
+                summary.north = summary.south = point.sy;
+                summary.hasPoints = true;
+            }
+            summary.west = std::min(summary.west, point.sx);
+            summary.east = std::max(summary.east, point.sx);
+            summary.north = std::min(summary.north, point.sy);
+            summary.south = std::max(summary.south, point.sy);
+        }
         if (polygon.kind != VtpPolygonKind::Method2Line) {
             summary.hasAreas = true;
             return;

@@ -15,6 +15,14 @@ struct TerrainSection;
 struct VtpCellSummary {
     bool hasAreas = false;
     int widestCode = 0;
+    // The box of every point of the cell's figures, in sub-cell units from the cell's north-west
+    // corner (method-2 points reach past the cell), so that a cell wholly off the surface, or off
+    // a band of it, is not walked at all.
+    bool hasPoints = false;
+    double west = 0.0;
+    double north = 0.0;
+    double east = 0.0;
+    double south = 0.0;
 };
 
 // The summaries of every cell of every VTP section, made by one walk of a section the first time

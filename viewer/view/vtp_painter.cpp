@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <vector>
 
 namespace tarnbrook {
@@ -52,6 +53,23 @@ public:
     // A cell of only lines too thin for this zoom draws nothing, unless its vertices are marked.
     bool leavesNothing(const VtpCellSummary& summary) const {
         return !marks_ && !summary.hasAreas && !drawVtpSegment(summary.widestCode, c_.s, c_.drawsEverything());
+    }
+
+    // Whether nothing the cell draws can reach the surface, or the band of it being painted. Its
+    // points lie in the summary's box (two units wider takes in the adjusted method-1 points),
+    // and no line, round end or vertex mark reaches further than the margin. A skipped cell
+    // leaves the painter as it found it; the next cell starts with its own pen, and every later
+    // figure with the layer, texture and clip of its own area.
+    bool offSurface(const VtpCellId& id, const VtpCellSummary& summary) const {
+        if (!summary.hasPoints)
+            return false;
+        const double x0 = c_.cellX(id.column);
+        const double y0 = c_.cellY(id.row);
+        PixelBounds bounds;
+        bounds.add(c_.pixel(x0 + (summary.west - 2.0), y0 + (summary.north - 2.0)));
+        bounds.add(c_.pixel(x0 + (summary.east + 2.0), y0 + (summary.south + 2.0)));
+        const int widest = std::max({truncToInt32(kWidestCode * c_.s), 1, pointWidth_});
+        return c_.outside(bounds, widest + 3);
     }
 
     void paintCell(const VtpCellId& id, std::span<const std::uint8_t> block) {
@@ -254,7 +272,8 @@ void paintVtpSections(PaintContext& context, VtpSummaryCache& summaries) {
         for (std::size_t k = 0; k < section.cells.size(); ++k) {
             const CellIndexEntry& entry = section.cells[k];
             const VtpCellId id = decodeVtpCellId(entry.cellId);
-            if (cellInRegion(context.region, id.column, id.row) && !painter.leavesNothing(summary[k]))
+            if (cellInRegion(context.region, id.column, id.row) && !painter.leavesNothing(summary[k]) &&
+                !painter.offSurface(id, summary[k]))
                 painter.paintCell(id, cellBlock(data, entry));
         }
     }
