@@ -78,7 +78,8 @@ bool TinyPolygons::draw(QPainter& painter, const std::vector<QPoint>& corners, Q
     auto* image = static_cast<QImage*>(device);
     if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
         !image->isDetached() || !painter.transform().isIdentity() || painter.hasClipping() ||
-        painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.testRenderHint(QPainter::Antialiasing))
         return false;
     // One pixel inside the image: Qt cuts figures at its edge.
     if (left < 1 || top < 1 || left + kSide > image->width() - 1 || top + kSide > image->height() - 1)

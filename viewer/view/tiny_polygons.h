@@ -24,8 +24,8 @@ class TinyPolygons {
 public:
     // Draws the figure as QPainter::drawPolygon with the painter's pen (one pixel wide, or none
     // without outlines) and brush would, when it can: the painter draws on an image of 32-bit
-    // pixels of its own, without transform, clip or opacity, and the figure lies in a 4 x 4
-    // block at least one pixel inside the image. False, having drawn nothing, otherwise.
+    // pixels of its own, without transform, clip, opacity or smoothing, and the figure lies in a
+    // 4 x 4 block at least one pixel inside the image. False, having drawn nothing, otherwise.
     bool draw(QPainter& painter, const std::vector<QPoint>& corners, QRgb pen, QRgb brush, bool outlines);
 
 private:

@@ -66,6 +66,7 @@ TEST(TinyPolygons, LeaveToQtWhatTheyCannotDraw) {
         {"on the image's edge", {{0, 5}, {1, 5}, {1, 6}}, [](QPainter&) {}},
         {"moved", inside, [](QPainter& p) { p.translate(0, -1); }},
         {"clipped", inside, [](QPainter& p) { p.setClipRect(0, 0, 8, 8); }},
+        {"smoothed", inside, [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing, true); }},
     };
     for (const Case& c : cases) {
         QPainter painter(&image);
