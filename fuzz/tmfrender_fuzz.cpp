@@ -41,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     TMFMaxLat();
     TMFMaxLong();
     TMFSetDY(static_cast<std::int32_t>(length) - 100);
+    // The viewer refuses a data size its file cannot hold; here there is no file, and an index
+    // that asks for gigabytes only spends the run filling them (seconds an input, all in this
+    // harness). Past 16 MB the queries above are all that is tried.
+    if (TMFDataSize() > (1 << 24)) {
+        TMFDeleteContext(context);
+        return 0;
+    }
     const std::vector<std::uint8_t> data(static_cast<std::size_t>(TMFDataSize()), 0x5A);
 
     const double width = 120.0 / (1 << std::clamp(lod, 0, 13)), height = 90.0 / (1 << std::clamp(lod, 0, 13));
