@@ -40,7 +40,7 @@ template <typename T> T element(std::string_view bytes, std::size_t k) {
         return static_cast<T>(v);
 }
 
-template <typename T> std::string encodeFixed(const std::vector<T>& array) {
+template <typename T, typename Allocator> std::string encodeFixed(const std::vector<T, Allocator>& array) {
     ByteWriter out;
     out.reserve(array.size() * sizeof(T));
     for (T v : array)
@@ -53,7 +53,7 @@ template <typename T> bool checkFixed(std::string_view bytes, int capacity) {
     return bytes.size() == entries(capacity) * sizeof(T);
 }
 
-template <typename T> void decodeFixed(std::string_view bytes, std::vector<T>& array) {
+template <typename T, typename Allocator> void decodeFixed(std::string_view bytes, std::vector<T, Allocator>& array) {
     for (std::size_t k = 0; k < array.size(); ++k)
         array[k] = element<T>(bytes, k);
 }

@@ -51,20 +51,21 @@ void MapPointStore::reallocate(int c) {
     if (available && n * entryBytes() > *available)
         throw std::bad_alloc();
     capacity_ = std::max(c, 0);
-    // assign() rather than resize(): a reallocation never keeps old contents.
-    assignLarge(longitude, n, 0.0);
-    assignLarge(latitude, n, 0.0);
-    assignLarge(n8x, n, std::int16_t{0});
-    assignLarge(n8y, n, std::int16_t{0});
-    assignLarge(n13x, n, std::int16_t{0});
-    assignLarge(n13y, n, std::int16_t{0});
-    assignLarge(x13, n, std::uint8_t{0});
-    assignLarge(y13, n, std::uint8_t{0});
-    assignLarge(grp13, n, std::int32_t{0});
-    assignLarge(px, n, std::int16_t{0});
-    assignLarge(py, n, std::int16_t{0});
+    // Fresh arrays: a reallocation never keeps old contents, and the entries a read-in never
+    // reaches take no memory.
+    zeroedArray(longitude, n);
+    zeroedArray(latitude, n);
+    zeroedArray(n8x, n);
+    zeroedArray(n8y, n);
+    zeroedArray(n13x, n);
+    zeroedArray(n13y, n);
+    zeroedArray(x13, n);
+    zeroedArray(y13, n);
+    zeroedArray(grp13, n);
+    zeroedArray(px, n);
+    zeroedArray(py, n);
     fill_right.assignEmpty(n);
-    assignLarge(type, n, std::int16_t{0});
+    zeroedArray(type, n);
     tag.assignEmpty(n);
     lastIndex = 0;
     readInCount = 0;

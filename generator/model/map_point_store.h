@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/model/large_arrays.h"
 #include "generator/model/lod8_cell_list.h"
 #include "generator/model/optional_values.h"
 
@@ -98,19 +99,19 @@ public:
     bool restoreVariables(const StoreVariables& v);
 
     // The arrays, named as in the map files.
-    std::vector<double> longitude;
-    std::vector<double> latitude;
-    std::vector<std::int16_t> n8x;
-    std::vector<std::int16_t> n8y;
-    std::vector<std::int16_t> n13x;
-    std::vector<std::int16_t> n13y;
-    std::vector<std::uint8_t> x13;
-    std::vector<std::uint8_t> y13;
-    std::vector<std::int32_t> grp13;
-    std::vector<std::int16_t> px;
-    std::vector<std::int16_t> py;
+    LargeArray<double> longitude;
+    LargeArray<double> latitude;
+    LargeArray<std::int16_t> n8x;
+    LargeArray<std::int16_t> n8y;
+    LargeArray<std::int16_t> n13x;
+    LargeArray<std::int16_t> n13y;
+    LargeArray<std::uint8_t> x13;
+    LargeArray<std::uint8_t> y13;
+    LargeArray<std::int32_t> grp13;
+    LargeArray<std::int16_t> px;
+    LargeArray<std::int16_t> py;
     OptionalValues fill_right;
-    std::vector<std::int16_t> type;
+    LargeArray<std::int16_t> type;
     OptionalValues tag;
 
     int lastIndex = 0;   // N: entries 1 to N are meaningful

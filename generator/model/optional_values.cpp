@@ -5,8 +5,8 @@
 namespace varnock {
 
 void OptionalValues::assignEmpty(std::size_t n) {
-    assignLarge(values_, n, 0.0);
-    assignLarge(set_, n, std::uint8_t{0});
+    zeroedArray(values_, n);
+    zeroedArray(set_, n);
 }
 
 std::ostream& operator<<(std::ostream& out, const OptionalValues& a) {

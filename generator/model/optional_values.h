@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generator/model/large_arrays.h"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -19,7 +22,10 @@ public:
     class Ref {
     public:
         Ref& operator=(double v) {
-            owner_->values_[i_] = v;
+            // An unset entry already holds 0: separators set 0 on every hundredth entry or so,
+            // and writing it would give memory to every page of the values.
+            if (owner_->set_[i_] || std::bit_cast<std::uint64_t>(v) != 0)
+                owner_->values_[i_] = v;
             owner_->set_[i_] = 1;
             return *this;
         }
@@ -38,6 +44,8 @@ public:
         Ref(const Ref&) = default;
 
         void reset() {
+            if (!owner_->set_[i_])
+                return; // holds 0 already; not touching the values keeps unused pages free
             owner_->values_[i_] = 0;
             owner_->set_[i_] = 0;
         }
@@ -119,8 +127,8 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const OptionalValues& a);
 
 private:
-    std::vector<double> values_;
-    std::vector<std::uint8_t> set_;
+    LargeArray<double> values_;
+    LargeArray<std::uint8_t> set_;
 };
 
 } // namespace varnock

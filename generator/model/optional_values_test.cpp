@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -30,12 +31,15 @@ TEST(OptionalValues, BehavesAsAVectorOfOptionals) {
     model[4].reset();
     a[5] = a[0]; // an empty entry copied clears
     model[5] = model[0];
+    a[0] = -0.0; // unset entries hold +0; setting one to -0 must not be taken as nothing to write
+    model[0] = -0.0;
 
     const OptionalValues& view = a;
     for (std::size_t i = 0; i < model.size(); ++i) {
         EXPECT_EQ(view[i], model[i]) << i;
         EXPECT_EQ(a[i].value_or(-9), model[i].value_or(-9)) << i;
         EXPECT_EQ(static_cast<bool>(a[i]), model[i].has_value()) << i;
+        EXPECT_EQ(std::signbit(a[i].value_or(1)), std::signbit(model[i].value_or(1))) << i;
     }
     EXPECT_EQ(std::vector<std::optional<double>>(view.begin(), view.end()), model);
 

@@ -9,7 +9,7 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-template <typename T> void rotateRange(std::vector<T>& v, int first, int middle, int last) {
+template <typename Array> void rotateRange(Array& v, int first, int middle, int last) {
     std::rotate(v.begin() + first, v.begin() + middle, v.begin() + last + 1);
 }
 

@@ -21,7 +21,7 @@ constexpr int kWidening = 1;
 constexpr int kThickestOutline = 3 + 2 * kWidening;
 
 struct UnionFind {
-    std::vector<std::int32_t> parent;
+    LargeArray<std::int32_t> parent;
 
     std::int32_t add() {
         parent.push_back(static_cast<std::int32_t>(parent.size()));
@@ -106,7 +106,7 @@ private:
         return static_cast<std::size_t>(key);
     }
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2, Slot{kEmpty, 0});
+        LargeArray<Slot> old(slots_.size() * 2, Slot{kEmpty, 0});
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
         for (const Slot& s : old) {
@@ -119,7 +119,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    LargeArray<Slot> slots_;
     std::size_t used_ = 0;
 };
 
@@ -309,7 +309,7 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     // in the same array.
     for (std::size_t i = 0; i < runCount; ++i)
         provisional.parent[i] = provisional.find(static_cast<std::int32_t>(i));
-    std::vector<std::int32_t>& areaOf = provisional.parent;
+    LargeArray<std::int32_t>& areaOf = provisional.parent;
     std::int32_t areas = 0;
     for (std::size_t i = 0; i < runCount; ++i)
         areaOf[i] = static_cast<std::size_t>(areaOf[i]) == i ? areas++ : areaOf[static_cast<std::size_t>(areaOf[i])];

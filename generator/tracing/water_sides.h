@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/model/bitmap_frame.h"
+#include "generator/model/large_arrays.h"
 #include "generator/model/pixel_grid.h"
 
 #include <array>
@@ -70,8 +71,10 @@ private:
     int height_ = 0;
     // The areas are kept as the runs of each row with the side of each, not as a value per
     // pixel: a bitmap of 8000 x 6000 has a few million runs against 48 million pixels.
-    std::vector<Run> runs_;
-    std::vector<std::uint8_t> runSide_;
+    // In memory of their own, given back whole when they go (growing to millions of elements
+    // would otherwise leave tens of megabytes of old copies in the heap).
+    LargeArray<Run> runs_;
+    LargeArray<std::uint8_t> runSide_;
     std::vector<std::size_t> rowFirst_; // runs of row y: rowFirst_[y] to rowFirst_[y + 1]
 };
 

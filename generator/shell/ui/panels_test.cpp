@@ -600,7 +600,7 @@ TEST_F(PanelsInWindow, MapFilesSaveAndQuickLoadAndDebugLists) {
     ASSERT_GT(last, 10);
     click("Form2.MAPSAVE");
     EXPECT_TRUE(fs::exists(bitmaps / "maps" / "demo_n8x.map"));
-    const std::vector<std::int16_t> types = s.store.type;
+    const auto types = s.store.type;
     s.store.lastIndex = 0;
     std::fill(s.store.type.begin(), s.store.type.end(), std::int16_t{0});
     click("Form2.MAPQUICKLOAD");
