@@ -1,7 +1,12 @@
 #pragma once
 
+#include "generator/model/large_arrays.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace varnock {
@@ -11,6 +16,12 @@ namespace varnock {
 // from the top, columns 0 to w - 1 from the left; one spare row h and column w are allocated as
 // well and read 0 until written. Access outside that area reads 0 (background) and writes
 // nothing, so neighbour tests at the edges never leave the grid.
+//
+// A bitmap of 8000 x 6000 pixels is 48 million values, and read-in keeps the grid beside a store
+// of millions of entries. So each pixel is held in one byte, a code, while the values in use fit
+// in 256 codes: a colour index is its own code, and each mark takes a code no colour of the grid
+// uses. A grid whose values need more codes than there are (or a colour written whose code a mark
+// has taken) is turned into 16-bit values once, and stays so; what it reads never changes.
 class PixelGrid {
 public:
     PixelGrid() { allocate(0, 0); }
@@ -26,15 +37,57 @@ public:
     // Whether (x, y) is a pixel of the bitmap (the spare row and column excluded).
     bool inside(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
-    std::int16_t at(int x, int y) const { return allocated(x, y) ? cells_[offset(x, y)] : 0; }
+    std::int16_t at(int x, int y) const {
+        if (!allocated(x, y))
+            return 0;
+        const std::size_t i = offset(x, y);
+        return wide_.empty() ? decode_[codes_[i]] : wide_[i];
+    }
 
-    // Returns false, writing nothing, outside the allocated area.
+    // Returns false, writing nothing, outside the allocated area. May throw std::bad_alloc when
+    // the grid has to turn to 16-bit values and the machine has not the memory.
     bool set(int x, int y, std::int16_t value);
 
-    // Row y (0 to height(), the spare row included) as a plain array of width() + 1 values, the
-    // spare column last: for the passes that go over every pixel, where a test per access counts.
-    std::int16_t* row(int y) { return cells_.data() + offset(0, y); }
-    const std::int16_t* row(int y) const { return cells_.data() + offset(0, y); }
+    // Row y (0 to height(), the spare row included) for the passes that go over every pixel:
+    // row[x] for x from 0 to width() (the spare column last) reads what at(x, y) reads. A row
+    // stays valid until the next set() or allocate().
+    class Row {
+    public:
+        std::int16_t operator[](int x) const {
+            const auto i = static_cast<std::size_t>(x);
+            if (codes_) [[likely]]
+                return decode_[codes_[i]];
+            return wide_[i];
+        }
+        // Whether every value of [x, x + 8) is 0, in one test where the grid holds codes. Reading
+        // past the spare column is allowed: the arrays have eight values to spare at the end.
+        bool eightZero(int x) const {
+            const auto i = static_cast<std::size_t>(x);
+            if (codes_) [[likely]] {
+                std::uint64_t eight;
+                std::memcpy(&eight, codes_ + i, sizeof eight);
+                return eight == 0;
+            }
+            std::uint64_t a;
+            std::uint64_t b;
+            std::memcpy(&a, wide_ + i, sizeof a);
+            std::memcpy(&b, wide_ + i + 4, sizeof b);
+            return (a | b) == 0;
+        }
+
+    private:
+        friend class PixelGrid;
+        const std::uint8_t* codes_ = nullptr;
+        const std::int16_t* decode_ = nullptr;
+        const std::int16_t* wide_ = nullptr;
+    };
+    Row row(int y) const;
+
+    // Row y's first width() pixels as colour indexes, for loading a bitmap into a fresh grid.
+    void setColourRow(int y, const std::uint8_t* colours);
+
+    // Whether the grid has turned to 16-bit values (for tests).
+    bool holdsWideValues() const { return !wide_.empty(); }
 
 private:
     bool allocated(int x, int y) const { return x >= 0 && x <= width_ && y >= 0 && y <= height_; }
@@ -42,10 +95,26 @@ private:
         return static_cast<std::size_t>(y) * (static_cast<std::size_t>(width_) + 1) +
                static_cast<std::size_t>(x);
     }
+    std::size_t cellCount() const {
+        return (static_cast<std::size_t>(width_) + 1) * (static_cast<std::size_t>(height_) + 1);
+    }
+    // The code for a value outside 0 to 255, given a code no colour uses when it has none yet;
+    // -1 when every code is taken.
+    int markCode(std::int16_t value);
+    void learnColoursInUse();
+    void turnWide();
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::int16_t> cells_;
+    LargeArray<std::uint8_t> codes_;
+    std::array<std::int16_t, 256> decode_{};
+    // Codes a colour holds (known once a mark first needed a code) and codes marks hold.
+    bool coloursKnown_ = false;
+    std::array<bool, 256> colourCode_{};
+    std::array<bool, 256> markCode_{};
+    std::vector<std::pair<std::int16_t, std::uint8_t>> marks_; // value, code
+    std::pair<std::int16_t, std::uint8_t> lastMark_{0, 0};      // 0: none yet
+    LargeArray<std::int16_t> wide_;
 };
 
 } // namespace varnock

@@ -12,7 +12,7 @@ std::vector<std::uint8_t> indexesOf(const PixelGrid& grid) {
     std::vector<std::uint8_t> pixels;
     pixels.reserve(static_cast<std::size_t>(grid.width()) * static_cast<std::size_t>(grid.height()));
     for (int y = 0; y < grid.height(); ++y) {
-        const std::int16_t* row = grid.row(y);
+        const PixelGrid::Row row = grid.row(y);
         for (int x = 0; x < grid.width(); ++x)
             pixels.push_back(static_cast<std::uint8_t>(row[x]));
     }

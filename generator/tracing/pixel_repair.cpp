@@ -10,10 +10,16 @@ void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette)
     const auto isColoured = [&](int v) { return v < 0 || v > 255 || coloured[static_cast<std::size_t>(v)]; };
 
     for (int y = 1; y <= grid.height() - 2; ++y) {
-        const std::int16_t* above = grid.row(y - 1);
-        std::int16_t* here = grid.row(y);
-        const std::int16_t* below = grid.row(y + 1);
+        // Writing 0 never changes how the grid holds its values, so the rows stay valid.
+        const PixelGrid::Row above = grid.row(y - 1);
+        const PixelGrid::Row here = grid.row(y);
+        const PixelGrid::Row below = grid.row(y + 1);
         for (int x = 1; x <= grid.width() - 2; ++x) {
+            // Background that is no colour is passed eight pixels at a time.
+            if (!coloured[0] && here.eightZero(x)) {
+                x += 7;
+                continue;
+            }
             const std::int16_t c = here[x];
             if (!isColoured(c))
                 continue;
@@ -22,7 +28,7 @@ void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette)
             const bool south = below[x] == c;
             const bool west = here[x - 1] == c;
             if ((north && east) || (east && south) || (south && west) || (west && north))
-                here[x] = 0;
+                grid.set(x, y, 0);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "generator/tracing/break_search.h"
 #include "generator/model/elevation_bitmap.h"
 
+#include <optional>
 #include <vector>
 
 namespace varnock {
@@ -14,9 +15,11 @@ bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
         return false;
     // Plain rows, as this walk runs for every polygon: x + 1 never passes the start, which lies
     // inside the bitmap.
-    const std::int16_t* row = grid.row(y0);
-    const std::int16_t* rowAbove = y0 > 0 ? grid.row(y0 - 1) : nullptr;
-    const std::int16_t* rowBelow = y0 < h - 1 ? grid.row(y0 + 1) : nullptr;
+    const PixelGrid::Row row = grid.row(y0);
+    const std::optional<PixelGrid::Row> rowAbove =
+        y0 > 0 ? std::optional<PixelGrid::Row>(grid.row(y0 - 1)) : std::nullopt;
+    const std::optional<PixelGrid::Row> rowBelow =
+        y0 < h - 1 ? std::optional<PixelGrid::Row>(grid.row(y0 + 1)) : std::nullopt;
     bool above = false;
     bool below = false;
     int crossings = 0;
@@ -26,9 +29,9 @@ bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
             continue;
         }
         for (int xx = x - 1; xx <= x + 1; ++xx) {
-            if (rowAbove && xx >= 0 && rowAbove[xx] > 1000)
+            if (rowAbove && xx >= 0 && (*rowAbove)[xx] > 1000)
                 above = true;
-            if (rowBelow && xx >= 0 && rowBelow[xx] > 1000)
+            if (rowBelow && xx >= 0 && (*rowBelow)[xx] > 1000)
                 below = true;
             if (above && below) {
                 ++crossings;

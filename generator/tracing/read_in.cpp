@@ -34,7 +34,7 @@ void fillGrid(PixelGrid& grid, const BmpView& view, Reporter& reporter) {
     grid.allocate(w, h);
     // The file holds the bottom row first; rows are filled in that order.
     for (int y = h - 1; y >= 0; --y) {
-        std::copy_n(view.row(y), w, grid.row(y));
+        grid.setColourRow(y, view.row(y));
         if ((h - y) % 500 == 0)
             reporter.print("        Reading line " + formatNumber(h - y));
         reporter.pumpEvents();

@@ -34,9 +34,14 @@ std::optional<Pixel> findStartPixel(const PixelGrid& grid, const std::array<Pale
     const int left = std::max(box.left, 0);
     const int right = std::min(box.right, grid.width() - 1);
     for (int y = std::max(from.y, 0); y <= std::min(box.bottom, grid.height() - 1); ++y) {
-        const std::int16_t* row = grid.row(y);
+        const PixelGrid::Row row = grid.row(y);
         for (int x = y == from.y ? std::max(from.x, left) : left; x <= right; ++x) {
-            // Most pixels are background (0) or traced (above 1000); those are passed at once.
+            // Most pixels are background (0) or traced (above 1000); those are passed at once,
+            // stretches of background eight at a time.
+            if (x + 8 <= right && row.eightZero(x)) {
+                x += 7;
+                continue;
+            }
             const int v = row[x];
             if (v > 0 && v <= 1000 && startsTrace(v, palette))
                 return Pixel{x, y};

@@ -136,10 +136,15 @@ std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::
     auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
     std::vector<std::size_t> pixels; // every joining pixel, in raster order
     for (int y = 0; y < h; ++y) {
-        const std::int16_t* row = grid.row(y);
-        for (int x = 0; x < w; ++x)
+        const PixelGrid::Row row = grid.row(y);
+        for (int x = 0; x < w; ++x) {
+            if (!joining[0] && row.eightZero(x)) {
+                x += 7;
+                continue;
+            }
             if (is(joining, row[x]))
                 pixels.push_back(index(x, y));
+        }
     }
     std::vector<std::uint8_t> seen(pixels.size(), 0);
     auto find = [&](std::size_t i) -> std::ptrdiff_t {
@@ -224,22 +229,20 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     const bool backgroundIsOutline = boundary[0];
     int rowsMade = 0;
     auto makeOutlineRow = [&](int y) {
-        const std::int16_t* row = grid.row(y);
+        const PixelGrid::Row row = grid.row(y);
         std::size_t x = 0;
-        for (; x + 4 <= uw; x += 4) {
-            std::uint64_t four;
-            std::memcpy(&four, row + x, sizeof four);
-            if (four == 0 && !backgroundIsOutline) {
-                std::memset(plain + x, 0, 4);
+        for (; x + 8 <= uw; x += 8) {
+            if (!backgroundIsOutline && row.eightZero(static_cast<int>(x))) {
+                std::memset(plain + x, 0, 8);
                 continue;
             }
-            for (std::size_t k = x; k < x + 4; ++k) {
-                const auto v = static_cast<std::uint16_t>(row[k]);
+            for (std::size_t k = x; k < x + 8; ++k) {
+                const auto v = static_cast<std::uint16_t>(row[static_cast<int>(k)]);
                 plain[k] = v < 256 && boundary[v];
             }
         }
         for (; x < uw; ++x) {
-            const auto v = static_cast<std::uint16_t>(row[x]);
+            const auto v = static_cast<std::uint16_t>(row[static_cast<int>(x)]);
             plain[x] = v < 256 && boundary[v];
         }
         const std::size_t rowEnd = static_cast<std::size_t>(y + 1) * uw;
