@@ -94,6 +94,10 @@ TEST(OptionalValues, KeepsEveryValueBitForBit) {
         expectHolds(12.0);
         a[1] = v; // and back
         expectHolds(v);
+        a[1] = 0.0; // a zero over it must not find what the integer held before
+        expectHolds(0.0);
+        a[1] = 12.0;
+        a[1] = v;
         a[2] = a[1]; // copied entry
         EXPECT_EQ(bits(*view[2]), bits(v));
         a[2] = std::nullopt;
@@ -133,9 +137,14 @@ TEST(OptionalValues, EqualityIgnoresHowEntriesWereSet) {
         {"aside", {0.5}},
         {"whole then aside", {4.0, 0.5}},
         {"aside twice", {0.25, 0.5}},
+        {"another value aside", {4.0, 0.25}},
+        {"minus zero", {-0.0}}, // equals a set 0, as optionals of double compare
         {"unset", {}},
         {"aside then cleared", {0.5, std::nullopt}},
         {"zero then cleared", {0.0, std::nullopt}},
+        {"zero", {0.0}},
+        {"whole, aside, zero", {4.0, 0.5, 0.0}},
+        {"whole, aside, cleared, zero", {4.0, 0.5, std::nullopt, 0.0}},
     };
     const auto build = [](const Path& p) {
         OptionalValues a;
