@@ -8,25 +8,39 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 namespace varnock {
 
-// An array of optional reals, kept as the values beside one byte per entry that says which are
-// set: 9 bytes an entry where std::optional<double> takes 16, and the store has two such arrays
-// over millions of entries. Indexing a mutable array gives a reference that reads and writes as
-// a std::optional<double> would; a const array gives the optional itself. An unset entry always
-// holds the value 0, so two arrays with the same entries compare equal.
+// An array of optional reals. Read-in fills nearly every entry of the store's two such arrays
+// with small whole numbers (smoothing windows, link indexes, elevations), so a value that is a
+// whole number in the range of a 32-bit integer is kept as one, beside a byte per entry that says
+// how the entry is held: 5 bytes an entry where std::optional<double> takes 16. Any other value
+// (a fraction, a huge number, -0, NaN, an infinity) goes to a side table by index and comes back
+// bit for bit. Indexing a mutable array gives a reference that reads and writes as a
+// std::optional<double> would; a const array gives the optional itself.
+//
+// The representation is kept canonical: an entry that is not held in the integers holds 0 there,
+// and only entries marked as held in the side table have a place in it. The integers of an entry
+// that is not held in them are never read or written, so pages no entry uses take no memory.
 class OptionalValues {
+    enum : std::uint8_t { kUnset = 0, kWhole = 1, kSide = 2 };
+
+    // v as an integer when it is one exactly: converts back to the same bits (which leaves out -0
+    // and NaN); the range test comes first, as converting a double out of range is undefined.
+    static bool asWhole(double v, std::int32_t& out) {
+        if (!(v >= -2147483648.0 && v <= 2147483647.0))
+            return false;
+        out = static_cast<std::int32_t>(v);
+        return std::bit_cast<std::uint64_t>(static_cast<double>(out)) == std::bit_cast<std::uint64_t>(v);
+    }
+
 public:
     class Ref {
     public:
         Ref& operator=(double v) {
-            // An unset entry already holds 0: separators set 0 on every hundredth entry or so,
-            // and writing it would give memory to every page of the values.
-            if (owner_->set_[i_] || std::bit_cast<std::uint64_t>(v) != 0)
-                owner_->values_[i_] = v;
-            owner_->set_[i_] = 1;
+            owner_->set(i_, v);
             return *this;
         }
         Ref& operator=(std::nullopt_t) {
@@ -43,19 +57,13 @@ public:
         Ref& operator=(const Ref& other) { return *this = other.get(); }
         Ref(const Ref&) = default;
 
-        void reset() {
-            if (!owner_->set_[i_])
-                return; // holds 0 already; not touching the values keeps unused pages free
-            owner_->values_[i_] = 0;
-            owner_->set_[i_] = 0;
-        }
-        std::optional<double> get() const {
-            return owner_->set_[i_] ? std::optional<double>(owner_->values_[i_]) : std::nullopt;
-        }
-        bool has_value() const { return owner_->set_[i_] != 0; }
+        void reset() { owner_->reset(i_); }
+        std::optional<double> get() const { return static_cast<const OptionalValues&>(*owner_)[i_]; }
+        bool has_value() const { return owner_->set_[i_] != kUnset; }
         explicit operator bool() const { return has_value(); }
-        double operator*() const { return owner_->values_[i_]; }
-        double value_or(double otherwise) const { return has_value() ? owner_->values_[i_] : otherwise; }
+        // An unset entry gives 0.
+        double operator*() const { return owner_->valueOf(i_, 0.0); }
+        double value_or(double otherwise) const { return owner_->valueOf(i_, otherwise); }
         operator std::optional<double>() const { return get(); }
 
         friend bool operator==(const Ref& a, double b) { return a.get() == b; }
@@ -111,7 +119,12 @@ public:
 
     Ref operator[](std::size_t i) { return {this, i}; }
     std::optional<double> operator[](std::size_t i) const {
-        return set_[i] ? std::optional<double>(values_[i]) : std::nullopt;
+        const std::uint8_t f = set_[i];
+        if (f == kWhole) [[likely]]
+            return static_cast<double>(values_[i]);
+        if (f == kUnset)
+            return std::nullopt;
+        return side_.at(i);
     }
 
     std::size_t size() const { return set_.size(); }
@@ -123,12 +136,48 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    bool operator==(const OptionalValues&) const = default;
+    // Entry by entry as optionals compare: -0 equals 0 and NaN equals nothing, as they did when
+    // the values were kept as doubles.
+    bool operator==(const OptionalValues& other) const;
     friend std::ostream& operator<<(std::ostream& out, const OptionalValues& a);
 
 private:
-    LargeArray<double> values_;
+    double valueOf(std::size_t i, double otherwise) const {
+        const std::uint8_t f = set_[i];
+        if (f == kWhole) [[likely]]
+            return static_cast<double>(values_[i]);
+        return f == kUnset ? otherwise : side_.at(i);
+    }
+    void set(std::size_t i, double v) {
+        std::uint8_t& f = set_[i];
+        std::int32_t n;
+        if (asWhole(v, n) && f != kSide) [[likely]] {
+            // An unset entry holds 0 already: separators set 0 on every hundredth entry or so,
+            // and writing it would give memory to every page of the values.
+            if (n != 0 || f == kWhole)
+                values_[i] = n;
+            f = kWhole;
+            return;
+        }
+        setAside(i, v);
+    }
+    void reset(std::size_t i) {
+        std::uint8_t& f = set_[i];
+        if (f == kUnset)
+            return; // holds 0 already; not touching the values keeps unused pages free
+        if (f == kWhole)
+            values_[i] = 0;
+        else
+            side_.erase(i);
+        f = kUnset;
+    }
+    // set() for a value that is no integer of the range, or for an entry held in the side table.
+    void setAside(std::size_t i, double v);
+
+    LargeArray<std::int32_t> values_;
     LargeArray<std::uint8_t> set_;
+    // The values that are no integers of the range, by index: few in any store.
+    std::unordered_map<std::size_t, double> side_;
 };
 
 } // namespace varnock
