@@ -297,7 +297,7 @@ struct Run {
     std::array<double, StageReporter::kStages> stageSeconds{};
 };
 
-Run readOnce(const Project& p, MapPointStore& store) {
+Run readOnce(const ReadInParameters& parameters, MapPointStore& store) {
     LineTypeTable table = lineTypes();
     ReadInWorkspace workspace;
     StageReporter reporter;
@@ -305,7 +305,7 @@ Run readOnce(const Project& p, MapPointStore& store) {
     SeededRandomSource random;
     Run run;
     run.result =
-        readIn(p.parameters, store, table, workspace, standardReadInStages(true), reporter, clock, random);
+        readIn(parameters, store, table, workspace, standardReadInStages(true), reporter, clock, random);
     run.lastIndex = store.lastIndex;
     run.stageSeconds = reporter.seconds;
     if (!run.result.succeeded())
@@ -349,15 +349,17 @@ const Project& project(int scale) {
     // Generous for the first run, which finds out what the store really needs.
     r.memory = static_cast<int>(p.outlinePixels * 3 + 100000);
     MapPointStore sizing(r.memory);
-    const Run first = readOnce(p, sizing);
+    const Run first = readOnce(r, sizing);
     r.memory = static_cast<int>(first.lastIndex * 1.05) + 20000;
     return p;
 }
 
-double peakBytesOfOneReadIn(const Project& p) {
+double peakBytesOfOneReadIn(const Project& p, int capacity) {
     return bench::peakGrowthInChild([&] {
-        MapPointStore store(p.parameters.memory);
-        readOnce(p, store);
+        ReadInParameters parameters = p.parameters;
+        parameters.memory = capacity;
+        MapPointStore store(capacity);
+        readOnce(parameters, store);
     });
 }
 
@@ -367,7 +369,7 @@ void BM_ReadIn(benchmark::State& state) {
     Run run;
     std::array<double, StageReporter::kStages> stageSeconds{};
     for (auto _ : state) {
-        run = readOnce(p, store);
+        run = readOnce(p.parameters, store);
         if (!run.result.succeeded()) {
             state.SkipWithError("read-in failed");
             return;
@@ -376,7 +378,10 @@ void BM_ReadIn(benchmark::State& state) {
             stageSeconds[k] += run.stageSeconds[k] / static_cast<double>(state.max_iterations);
     }
     const double pixels = static_cast<double>(p.width) * p.height;
-    const double peak = peakBytesOfOneReadIn(p);
+    const double peak = peakBytesOfOneReadIn(p, p.parameters.memory);
+    // A designer sets MEMORY once for the largest project, far above what most read-ins fill:
+    // the same read-in with a store of 6,000,000 entries.
+    const double peakGenerous = peakBytesOfOneReadIn(p, std::max(6000000, p.parameters.memory));
     const double budget = 4 * pixels + 150.0 * p.parameters.memory;
     state.counters["pixels_per_s"] =
         benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate);
@@ -388,6 +393,7 @@ void BM_ReadIn(benchmark::State& state) {
     state.counters["entries_N"] = run.lastIndex;
     state.counters["capacity"] = p.parameters.memory;
     state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_MB_memory_6M"] = peakGenerous / 1e6;
     state.counters["peak_per_budget"] = peak / budget;
     const char* names[] = {"s_load_repair", "s_scan_trace", "s_smooth", "s_lod13", "s_corners_cull_fill"};
     for (std::size_t k = 0; k < stageSeconds.size(); ++k)
