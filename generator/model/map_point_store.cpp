@@ -175,22 +175,7 @@ void MapPointStore::clearEntry(int i) {
 }
 
 void MapPointStore::copyEntry(int from, int to) {
-    const std::size_t f = at(from);
-    const std::size_t t = at(to);
-    longitude[t] = longitude[f];
-    latitude[t] = latitude[f];
-    n8x[t] = n8x[f];
-    n8y[t] = n8y[f];
-    n13x[t] = n13x[f];
-    n13y[t] = n13y[f];
-    x13[t] = x13[f];
-    y13[t] = y13[f];
-    grp13[t] = grp13[f];
-    px[t] = px[f];
-    py[t] = py[f];
-    fill_right[t] = fill_right[f];
-    type[t] = type[f];
-    tag[t] = tag[f];
+    forEachArray([f = at(from), t = at(to)](auto& array) { array[t] = array[f]; });
 }
 
 void MapPointStore::clearTypes() { std::fill(type.begin(), type.end(), 0); }

@@ -90,6 +90,24 @@ public:
     void clearEntry(int i);
     // Copies every field of entry `from` onto entry `to`.
     void copyEntry(int from, int to);
+    // Calls f on each of the arrays below in turn, for work done the same way on every one.
+    template <class F>
+    void forEachArray(F&& f) {
+        f(longitude);
+        f(latitude);
+        f(n8x);
+        f(n8y);
+        f(n13x);
+        f(n13y);
+        f(x13);
+        f(y13);
+        f(grp13);
+        f(px);
+        f(py);
+        f(fill_right);
+        f(type);
+        f(tag);
+    }
     // Read-in starts with a cleared `type` array even when the store is kept.
     void clearTypes();
 

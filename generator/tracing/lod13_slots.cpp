@@ -5,18 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace varnock {
 
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-void makeSlot(MapPointStore& store, int from, int slot) {
-    store.copyEntry(from, slot);
-    store.x13[at(slot)] = 0;
-    store.y13[at(slot)] = 0;
-}
 
 bool groupStart(const MapPointStore& store, int i) { return store.grp13[at(i)] != store.grp13[at(i - 1)]; }
 
@@ -44,19 +39,42 @@ long long slotsLastIndex(const MapPointStore& store) {
 }
 
 void insertSlots(MapPointStore& store) {
-    int end = store.lastIndex;
     const int newLast = static_cast<int>(slotsLastIndex(store));
-    while (end >= 0) {
+    // Each group moves up by six entries for every group before it, and gets an entry slot
+    // before it and five exit slots after it, copies of its first and last entries. The groups
+    // are moved from the last, so that no group lands on one not yet moved.
+    struct Group {
+        int start;
+        int end;
+        int shift;
+    };
+    std::vector<Group> groups;
+    for (int end = store.lastIndex; end >= 0;) {
         int start = end;
         while (start > 0 && store.grp13[at(start - 1)] == store.grp13[at(end)])
             --start;
-        const int shift = 6 * store.grp13[at(end)] + 1;
-        for (int i = end; i >= start; --i)
-            store.copyEntry(i, i + shift);
-        makeSlot(store, start + shift, start + shift - 1);
-        for (int k = 1; k <= 5; ++k)
-            makeSlot(store, end + shift, end + shift + k);
+        groups.push_back({start, end, 6 * store.grp13[at(end)] + 1});
         end = start - 1;
+    }
+    // One array at a time, in the same order for each: every array receives the same writes as
+    // moving whole entries would give it, and the moves stream through two places of one array
+    // instead of through all fourteen at once.
+    auto move = [&](auto& array) {
+        for (const Group& g : groups) {
+            std::copy_backward(array.begin() + g.start, array.begin() + g.end + 1, array.begin() + g.end + 1 + g.shift);
+            array[at(g.start + g.shift - 1)] = array[at(g.start + g.shift)];
+            for (int k = 1; k <= 5; ++k)
+                array[at(g.end + g.shift + k)] = array[at(g.end + g.shift)];
+        }
+    };
+    store.forEachArray(move);
+    // The slots hold no position inside the cell yet.
+    for (const Group& g : groups) {
+        for (const int slot : {g.start + g.shift - 1, g.end + g.shift + 1, g.end + g.shift + 2, g.end + g.shift + 3,
+                               g.end + g.shift + 4, g.end + g.shift + 5}) {
+            store.x13[at(slot)] = 0;
+            store.y13[at(slot)] = 0;
+        }
     }
     store.lastIndex = newLast;
 }
