@@ -5,17 +5,6 @@
 
 namespace varnock {
 
-namespace {
-
-// Codes never given to a mark: 0 is the background, which the spare row and column and every
-// pass's quick skip rely on, and 250 to 255 are the colours read-in itself writes (erased line
-// pixels, the no-VTP frame) whether the bitmap holds them or not.
-bool reservedCode(int c) {
-    return c == 0 || c >= 250;
-}
-
-} // namespace
-
 void PixelGrid::allocate(int width, int height) {
     const int w = std::max(width, 0);
     const int h = std::max(height, 0);
@@ -99,6 +88,9 @@ int PixelGrid::markCode(std::int16_t value) {
         }
     }
     learnColoursInUse();
+    // Never code 0, the background, which the spare row and column and every pass's quick skip
+    // rely on, nor 250 to 255, the colours read-in itself writes (erased line pixels, the no-VTP
+    // frame) whether the bitmap holds them or not.
     for (int c = 249; c > 0; --c) {
         const auto k = static_cast<std::size_t>(c);
         if (colourCode_[k] || markCode_[k])

@@ -59,6 +59,9 @@ public:
                 return decode_[codes_[i]];
             return wide_[i];
         }
+        // The row's codes for passes that test every pixel against a table by code (see
+        // codeValues()), or null when the grid holds 16-bit values.
+        const std::uint8_t* codes() const { return codes_; }
         // Whether every value of [x, x + 8) is 0, in one test where the grid holds codes. Reading
         // past the spare column is allowed: the arrays have eight values to spare at the end.
         bool eightZero(int x) const {
@@ -86,8 +89,19 @@ public:
     // Row y's first width() pixels as colour indexes, for loading a bitmap into a fresh grid.
     void setColourRow(int y, const std::uint8_t* colours);
 
-    // Whether the grid has turned to 16-bit values (for tests).
+    // Whether the grid has turned to 16-bit values.
     bool holdsWideValues() const { return !wide_.empty(); }
+    // The value each code stands for, while the grid holds codes. Two pixels hold the same value
+    // exactly when they hold the same code, and code 0 is the value 0.
+    const std::array<std::int16_t, 256>& codeValues() const { return decode_; }
+    // A table by code of test(value) for the value each code stands for.
+    template <class Test>
+    std::array<bool, 256> tableByCode(Test test) const {
+        std::array<bool, 256> table{};
+        for (std::size_t c = 0; c < table.size(); ++c)
+            table[c] = test(decode_[c]);
+        return table;
+    }
 
 private:
     bool allocated(int x, int y) const { return x >= 0 && x <= width_ && y >= 0 && y <= height_; }

@@ -2,26 +2,19 @@
 
 namespace varnock {
 
-void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette) {
-    std::array<bool, 256> coloured{};
-    for (std::size_t k = 0; k < coloured.size(); ++k)
-        coloured[k] = palette[k].red != palette[k].green || palette[k].red != palette[k].blue;
-    // Marks of an earlier trace are no palette entries and count as coloured.
-    const auto isColoured = [&](int v) { return v < 0 || v > 255 || coloured[static_cast<std::size_t>(v)]; };
+namespace {
 
+// `rowOf(y)` gives row y as something indexed by x, `coloured(v)` whether a value read from it is
+// a colour. Writing 0 never changes how the grid holds its values, so the rows stay valid.
+template <class RowOf, class Coloured>
+void repairRows(PixelGrid& grid, RowOf rowOf, Coloured coloured) {
     for (int y = 1; y <= grid.height() - 2; ++y) {
-        // Writing 0 never changes how the grid holds its values, so the rows stay valid.
-        const PixelGrid::Row above = grid.row(y - 1);
-        const PixelGrid::Row here = grid.row(y);
-        const PixelGrid::Row below = grid.row(y + 1);
+        const auto above = rowOf(y - 1);
+        const auto here = rowOf(y);
+        const auto below = rowOf(y + 1);
         for (int x = 1; x <= grid.width() - 2; ++x) {
-            // Background that is no colour is passed eight pixels at a time.
-            if (!coloured[0] && here.eightZero(x)) {
-                x += 7;
-                continue;
-            }
-            const std::int16_t c = here[x];
-            if (!isColoured(c))
+            const auto c = here[x];
+            if (!coloured(c))
                 continue;
             const bool north = above[x] == c;
             const bool east = here[x + 1] == c;
@@ -31,6 +24,24 @@ void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette)
                 grid.set(x, y, 0);
         }
     }
+}
+
+} // namespace
+
+void repairPixels(PixelGrid& grid, const std::array<PaletteEntry, 256>& palette) {
+    std::array<bool, 256> coloured{};
+    for (std::size_t k = 0; k < coloured.size(); ++k)
+        coloured[k] = palette[k].red != palette[k].green || palette[k].red != palette[k].blue;
+    // Marks of an earlier trace are no palette entries and count as coloured.
+    const auto isColoured = [&](int v) { return v < 0 || v > 255 || coloured[static_cast<std::size_t>(v)]; };
+
+    if (grid.holdsWideValues()) {
+        repairRows(grid, [&](int y) { return grid.row(y); }, isColoured);
+        return;
+    }
+    // On the codes, a byte a pixel: a code stands for one value, so equal codes are equal values.
+    const std::array<bool, 256> colouredCode = grid.tableByCode(isColoured);
+    repairRows(grid, [&](int y) { return grid.row(y).codes(); }, [&](std::uint8_t c) { return colouredCode[c]; });
 }
 
 } // namespace varnock

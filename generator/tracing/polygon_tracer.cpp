@@ -3,7 +3,6 @@
 #include "generator/tracing/break_search.h"
 #include "generator/model/elevation_bitmap.h"
 
-#include <optional>
 #include <vector>
 
 namespace varnock {
@@ -16,10 +15,10 @@ bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
     // Plain rows, as this walk runs for every polygon: x + 1 never passes the start, which lies
     // inside the bitmap.
     const PixelGrid::Row row = grid.row(y0);
-    const std::optional<PixelGrid::Row> rowAbove =
-        y0 > 0 ? std::optional<PixelGrid::Row>(grid.row(y0 - 1)) : std::nullopt;
-    const std::optional<PixelGrid::Row> rowBelow =
-        y0 < h - 1 ? std::optional<PixelGrid::Row>(grid.row(y0 + 1)) : std::nullopt;
+    const bool hasAbove = y0 > 0;
+    const bool hasBelow = y0 < h - 1;
+    const PixelGrid::Row rowAbove = hasAbove ? grid.row(y0 - 1) : PixelGrid::Row{};
+    const PixelGrid::Row rowBelow = hasBelow ? grid.row(y0 + 1) : PixelGrid::Row{};
     bool above = false;
     bool below = false;
     int crossings = 0;
@@ -29,9 +28,9 @@ bool isInsideTracedPolygon(const PixelGrid& grid, Pixel start) {
             continue;
         }
         for (int xx = x - 1; xx <= x + 1; ++xx) {
-            if (rowAbove && xx >= 0 && (*rowAbove)[xx] > 1000)
+            if (hasAbove && xx >= 0 && rowAbove[xx] > 1000)
                 above = true;
-            if (rowBelow && xx >= 0 && (*rowBelow)[xx] > 1000)
+            if (hasBelow && xx >= 0 && rowBelow[xx] > 1000)
                 below = true;
             if (above && below) {
                 ++crossings;

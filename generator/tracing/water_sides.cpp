@@ -135,16 +135,18 @@ std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::
     };
     auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
     std::vector<std::size_t> pixels; // every joining pixel, in raster order
+    const std::array<bool, 256> joiningCode = grid.tableByCode([&](std::int16_t v) { return is(joining, v); });
     for (int y = 0; y < h; ++y) {
         const PixelGrid::Row row = grid.row(y);
-        for (int x = 0; x < w; ++x) {
-            if (!joining[0] && row.eightZero(x)) {
-                x += 7;
-                continue;
-            }
+        if (const std::uint8_t* codes = row.codes()) {
+            for (int x = 0; x < w; ++x)
+                if (joiningCode[codes[x]])
+                    pixels.push_back(index(x, y));
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
             if (is(joining, row[x]))
                 pixels.push_back(index(x, y));
-        }
     }
     std::vector<std::uint8_t> seen(pixels.size(), 0);
     auto find = [&](std::size_t i) -> std::ptrdiff_t {
@@ -226,24 +228,19 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     // One row's outline pixels, with eight bytes of 0 on either side.
     std::vector<std::uint8_t> plainBuffer(words * 8 + 16, 0);
     std::uint8_t* const plain = plainBuffer.data() + 8;
-    const bool backgroundIsOutline = boundary[0];
+    const std::array<bool, 256> boundaryCode =
+        grid.tableByCode([&](std::int16_t v) { return v >= 0 && v <= 255 && boundary[static_cast<std::size_t>(v)]; });
     int rowsMade = 0;
     auto makeOutlineRow = [&](int y) {
         const PixelGrid::Row row = grid.row(y);
-        std::size_t x = 0;
-        for (; x + 8 <= uw; x += 8) {
-            if (!backgroundIsOutline && row.eightZero(static_cast<int>(x))) {
-                std::memset(plain + x, 0, 8);
-                continue;
+        if (const std::uint8_t* codes = row.codes()) {
+            for (std::size_t x = 0; x < uw; ++x)
+                plain[x] = boundaryCode[codes[x]];
+        } else {
+            for (std::size_t x = 0; x < uw; ++x) {
+                const auto v = static_cast<std::uint16_t>(row[static_cast<int>(x)]);
+                plain[x] = v < 256 && boundary[v];
             }
-            for (std::size_t k = x; k < x + 8; ++k) {
-                const auto v = static_cast<std::uint16_t>(row[static_cast<int>(k)]);
-                plain[k] = v < 256 && boundary[v];
-            }
-        }
-        for (; x < uw; ++x) {
-            const auto v = static_cast<std::uint16_t>(row[static_cast<int>(x)]);
-            plain[x] = v < 256 && boundary[v];
         }
         const std::size_t rowEnd = static_cast<std::size_t>(y + 1) * uw;
         for (; nextJoining != joiningOutline.end() && *nextJoining < rowEnd; ++nextJoining)
