@@ -50,7 +50,8 @@ public:
 
     // Row y (0 to height(), the spare row included) for the passes that go over every pixel:
     // row[x] for x from 0 to width() (the spare column last) reads what at(x, y) reads. A row
-    // stays valid until the next set() or allocate().
+    // stays valid until the grid is allocated again or turns to 16-bit values; writing 0 (or any
+    // colour that is its own code) never turns it.
     class Row {
     public:
         std::int16_t operator[](int x) const {
@@ -60,7 +61,7 @@ public:
             return wide_[i];
         }
         // The row's codes for passes that test every pixel against a table by code (see
-        // codeValues()), or null when the grid holds 16-bit values.
+        // tableByCode()), or null when the grid holds 16-bit values.
         const std::uint8_t* codes() const { return codes_; }
         // Whether every value of [x, x + 8) is 0, in one test where the grid holds codes. Reading
         // past the spare column is allowed: the arrays have eight values to spare at the end.
@@ -91,10 +92,9 @@ public:
 
     // Whether the grid has turned to 16-bit values.
     bool holdsWideValues() const { return !wide_.empty(); }
-    // The value each code stands for, while the grid holds codes. Two pixels hold the same value
-    // exactly when they hold the same code, and code 0 is the value 0.
-    const std::array<std::int16_t, 256>& codeValues() const { return decode_; }
-    // A table by code of test(value) for the value each code stands for.
+    // A table by code of test(value) for the value each code stands for, while the grid holds
+    // codes. Two pixels hold the same value exactly when they hold the same code, and code 0 is
+    // the value 0.
     template <class Test>
     std::array<bool, 256> tableByCode(Test test) const {
         std::array<bool, 256> table{};
