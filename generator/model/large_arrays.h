@@ -96,6 +96,8 @@ using LargeArray = std::vector<T, ZeroPageAllocator<T>>;
 // on std::bad_alloc v is as it was.
 template <class T>
 void zeroedArray(LargeArray<T>& v, std::size_t n) {
+    // A type with a default of its own (a member initialiser) would not start as zeros.
+    static_assert(std::is_trivially_default_constructible_v<T>, "T must start as zero bytes");
     LargeArray<T> fresh;
     fresh.reserve(n);
     detail::freshZeroPages = true;
