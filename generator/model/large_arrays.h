@@ -30,18 +30,6 @@ void assignLarge(std::vector<T>& v, std::size_t n, const T& value) {
     v.assign(n, value);
 }
 
-// Makes room in v for twice its capacity (at least 1024 elements), in memory advised for large
-// pages: for the vectors that grow a push_back at a time to millions of elements.
-template <class T, class Allocator>
-void growLarge(std::vector<T, Allocator>& v) {
-    const std::size_t n = v.capacity() < 512 ? 1024 : 2 * v.capacity();
-    std::vector<T, Allocator> fresh;
-    fresh.reserve(n);
-    adviseLargePages(fresh.data(), n * sizeof(T));
-    fresh.assign(v.begin(), v.end());
-    v.swap(fresh);
-}
-
 // Memory for ZeroPageAllocator: n bytes of zeros. Large blocks come straight from the system as
 // pages that take no memory until they are first written (advised for large pages); small ones
 // from calloc. Throws std::bad_alloc when the system has none.

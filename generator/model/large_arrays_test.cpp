@@ -12,9 +12,9 @@
 namespace varnock {
 namespace {
 
-// The large-page paths must behave as the plain vector calls they stand for: a fresh array of the
-// value, a shorter one in the same memory, and growth that keeps every element.
-TEST(LargeArrays, AssignAndGrowKeepWhatAPlainVectorWould) {
+// The large-page path must behave as the plain vector call it stands for: a fresh array of the
+// value, and a shorter one in the same memory.
+TEST(LargeArrays, AssignKeepsWhatAPlainVectorWould) {
     std::vector<std::int32_t> v{1, 2, 3};
     assignLarge(v, 3u << 20, std::int32_t{-1}); // 12 MB: past a large page
     ASSERT_EQ(v.size(), 3u << 20);
@@ -24,17 +24,6 @@ TEST(LargeArrays, AssignAndGrowKeepWhatAPlainVectorWould) {
     assignLarge(v, 10, std::int32_t{7});
     EXPECT_EQ(v, std::vector<std::int32_t>(10, 7));
     EXPECT_EQ(v.data(), memory) << "a smaller array reuses the memory it has";
-
-    std::vector<std::int64_t> grown;
-    for (std::int64_t i = 0; i < 5000; ++i) {
-        if (grown.size() == grown.capacity())
-            growLarge(grown);
-        grown.push_back(i * i);
-    }
-    std::vector<std::int64_t> expected(5000);
-    for (std::int64_t i = 0; i < 5000; ++i)
-        expected[static_cast<std::size_t>(i)] = i * i;
-    EXPECT_EQ(grown, expected);
 }
 
 // The pages of [data, data + bytes) the system holds in memory.

@@ -123,6 +123,11 @@ private:
     std::size_t used_ = 0;
 };
 
+// Whether the table marks value v; tracing marks and other values outside 0 to 255 are no colour.
+bool inTable(const std::array<bool, 256>& table, int v) {
+    return v >= 0 && v <= 255 && table[static_cast<std::size_t>(v)];
+}
+
 // The pixels of joining values (no-VTP sections, nodes) that lie on a run of such values touching
 // an outline pixel, as sorted pixel indexes: they are few, and a mask of the whole bitmap for
 // them would cost more than everything else here.
@@ -130,12 +135,9 @@ std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::
                                               const std::array<bool, 256>& joining) {
     const int w = grid.width();
     const int h = grid.height();
-    auto is = [](const std::array<bool, 256>& table, std::int16_t v) {
-        return v >= 0 && v <= 255 && table[static_cast<std::size_t>(v)];
-    };
     auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
     std::vector<std::size_t> pixels; // every joining pixel, in raster order
-    const std::array<bool, 256> joiningCode = grid.tableByCode([&](std::int16_t v) { return is(joining, v); });
+    const std::array<bool, 256> joiningCode = grid.tableByCode([&](std::int16_t v) { return inTable(joining, v); });
     for (int y = 0; y < h; ++y) {
         const PixelGrid::Row row = grid.row(y);
         if (const std::uint8_t* codes = row.codes()) {
@@ -145,7 +147,7 @@ std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::
             continue;
         }
         for (int x = 0; x < w; ++x)
-            if (is(joining, row[x]))
+            if (inTable(joining, row[x]))
                 pixels.push_back(index(x, y));
     }
     std::vector<std::uint8_t> seen(pixels.size(), 0);
@@ -172,9 +174,9 @@ std::vector<std::size_t> joiningOutlinePixels(const PixelGrid& grid, const std::
                     if (qx < 0 || qy < 0 || qx >= w || qy >= h)
                         continue;
                     const std::int16_t v = grid.at(qx, qy);
-                    if (is(boundary, v))
+                    if (inTable(boundary, v))
                         touches = true;
-                    else if (is(joining, v)) {
+                    else if (inTable(joining, v)) {
                         const std::ptrdiff_t j = find(index(qx, qy));
                         if (j >= 0 && !seen[static_cast<std::size_t>(j)]) {
                             seen[static_cast<std::size_t>(j)] = 1;
@@ -229,7 +231,7 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
     std::vector<std::uint8_t> plainBuffer(words * 8 + 16, 0);
     std::uint8_t* const plain = plainBuffer.data() + 8;
     const std::array<bool, 256> boundaryCode =
-        grid.tableByCode([&](std::int16_t v) { return v >= 0 && v <= 255 && boundary[static_cast<std::size_t>(v)]; });
+        grid.tableByCode([&](std::int16_t v) { return inTable(boundary, v); });
     int rowsMade = 0;
     auto makeOutlineRow = [&](int y) {
         const PixelGrid::Row row = grid.row(y);
@@ -237,10 +239,8 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
             for (std::size_t x = 0; x < uw; ++x)
                 plain[x] = boundaryCode[codes[x]];
         } else {
-            for (std::size_t x = 0; x < uw; ++x) {
-                const auto v = static_cast<std::uint16_t>(row[static_cast<int>(x)]);
-                plain[x] = v < 256 && boundary[v];
-            }
+            for (std::size_t x = 0; x < uw; ++x)
+                plain[x] = inTable(boundary, row[static_cast<int>(x)]);
         }
         const std::size_t rowEnd = static_cast<std::size_t>(y + 1) * uw;
         for (; nextJoining != joiningOutline.end() && *nextJoining < rowEnd; ++nextJoining)
@@ -287,10 +287,6 @@ WaterSides WaterSides::compute(const PixelGrid& grid, const std::array<bool, 256
             while (!wide[x])
                 ++x;
             x = std::min(x, uw);
-            if (sides.runs_.size() == sides.runs_.capacity())
-                growLarge(sides.runs_);
-            if (provisional.parent.size() == provisional.parent.capacity())
-                growLarge(provisional.parent);
             const auto me = provisional.add();
             sides.runs_.push_back({static_cast<std::int32_t>(start), static_cast<std::int32_t>(x)});
             // The runs above that share a column with this one.
